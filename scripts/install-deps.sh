@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# Installs, with apt-get, every Debian package the build, the tests and the
+# tools need. Idempotent: only missing packages are installed.
+set -euo pipefail
+
+packages=(
+  cmake ninja-build g++ clang-14 lld-14 libclang-rt-14-dev
+  libgtest-dev libgmock-dev googletest libbenchmark-dev
+  openjdk-17-jdk-headless junit5
+  libgeographiclib-dev nlohmann-json3-dev libcli11-dev libpugixml-dev
+)
+
+missing=()
+for package in "${packages[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
+    missing+=("$package")
+  fi
+done
+
+if ((${#missing[@]} == 0)); then
+  echo "install-deps: all ${#packages[@]} packages present"
+  exit 0
+fi
+
+echo "install-deps: installing ${missing[*]}"
+sudo_cmd=()
+if [[ $(id -u) -ne 0 ]]; then sudo_cmd=(sudo); fi
+export DEBIAN_FRONTEND=noninteractive
+"${sudo_cmd[@]}" apt-get update -qq
+"${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+echo "install-deps: done"

@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# Installs what is missing, then builds every configuration and runs its whole
+# suite: release (optimised) and asan (AddressSanitizer + UBSan).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+scripts/install-deps.sh
+
+presets=(${RAZ_PRESETS:-release asan})
+for preset in "${presets[@]}"; do
+  echo "=== ${preset}: configure and build"
+  cmake --preset "$preset" >/dev/null
+  cmake --build --preset "$preset"
+  echo "=== ${preset}: test"
+  ctest --preset "$preset"
+done

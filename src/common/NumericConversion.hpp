@@ -1,0 +1,48 @@
+// Total conversions from floating point to integers.
+//
+// A plain cast of NaN or of a value outside the target's range is undefined
+// behaviour in C++. These functions define every case instead:
+//  - NaN gives 0;
+//  - values beyond the target's range saturate at its minimum or maximum;
+//  - everything else truncates toward zero (or, for roundToInt32, rounds
+//    halves away from zero, as roundf does).
+// Use them for every floating-to-integer conversion in the library.
+#pragma once
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <type_traits>
+
+namespace numeric {
+
+// Truncates x toward zero into the integer type Int, saturating; NaN gives 0.
+template <typename Int, typename Float>
+constexpr Int truncateSaturating(Float x) {
+  static_assert(std::is_integral_v<Int> && std::is_signed_v<Int>, "signed integers only");
+  static_assert(std::is_floating_point_v<Float>, "floating-point input only");
+  if (x != x) return 0;  // NaN
+  // -2^(bits-1) is exact in every floating type; 2^(bits-1) is the first value
+  // above the range.
+  constexpr Float lowest = static_cast<Float>(std::numeric_limits<Int>::min());
+  constexpr Float aboveHighest = -lowest;
+  if (x >= aboveHighest) return std::numeric_limits<Int>::max();
+  if (x <= lowest) return std::numeric_limits<Int>::min();
+  return static_cast<Int>(x);
+}
+
+inline int64_t truncateToInt64(double x) { return truncateSaturating<int64_t>(x); }
+inline int32_t truncateToInt32(double x) { return truncateSaturating<int32_t>(x); }
+
+// roundf (halves away from zero), then saturating into int32; NaN gives 0.
+inline int32_t roundToInt32(float x) { return truncateSaturating<int32_t>(std::roundf(x)); }
+
+// a + b for signed 32-bit counters, saturating instead of overflowing.
+constexpr int32_t saturatingAdd(int32_t a, int32_t b) {
+  const int64_t sum = static_cast<int64_t>(a) + static_cast<int64_t>(b);
+  if (sum > std::numeric_limits<int32_t>::max()) return std::numeric_limits<int32_t>::max();
+  if (sum < std::numeric_limits<int32_t>::min()) return std::numeric_limits<int32_t>::min();
+  return static_cast<int32_t>(sum);
+}
+
+}  // namespace numeric

@@ -1,0 +1,12 @@
+// The "old" road-distance rule: the speed-based estimate wins whenever it is
+// at least the great-circle distance; otherwise the great-circle distance
+// times getCoordDistanceCoef. Kept as an alternative; the pipeline does not use it.
+#pragma once
+
+#include "geo/DistanceCalculator.hpp"
+
+class RAZAZOZOVU_EXPORT DistanceCalculatorOld : public DistanceCalculator {
+ public:
+  int64_t calcDistance(const razazozovu::RoadEventPoint& a,
+                       const razazozovu::RoadEventPoint& b) override;
+};

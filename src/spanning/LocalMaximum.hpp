@@ -1,0 +1,17 @@
+// The most spanning points a selection keeps for n candidates, given
+// pointsInRequest points per request and at most maxRequestCount chained
+// requests (each request starts with the previous one's last point, so k
+// requests of p points hold p*k - (k - 1) distinct points).
+//
+// With (10, 7): n <= 0 gives 0; 1..12 give 10; 13..22 give 19; ... 63 and more
+// give 64. The result can exceed n. All arithmetic is on 32-bit integers and
+// saturates instead of overflowing for extreme configurations.
+#pragma once
+
+#include <cstdint>
+
+namespace spanning {
+
+int32_t localMaximum(int32_t n, int32_t pointsInRequest, int32_t maxRequestCount);
+
+}  // namespace spanning

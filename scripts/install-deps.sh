@@ -8,6 +8,7 @@ packages=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   openjdk-17-jdk-headless junit5
   libgeographiclib-dev nlohmann-json3-dev libcli11-dev libpugixml-dev
+  g++-aarch64-linux-gnu libc6-dev-arm64-cross qemu-user
 )
 
 missing=()

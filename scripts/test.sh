@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # Installs what is missing, then builds every configuration and runs its whole
-# suite: release (optimised) and asan (AddressSanitizer + UBSan).
+# suite: release (optimised), asan (AddressSanitizer + UBSan) and arm64
+# (aarch64 cross build, C++ suite under qemu-aarch64).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 scripts/install-deps.sh
 
-presets=(${RAZ_PRESETS:-release asan})
+presets=(${RAZ_PRESETS:-release asan arm64})
 for preset in "${presets[@]}"; do
   echo "=== ${preset}: configure and build"
   cmake --preset "$preset" >/dev/null

@@ -45,4 +45,12 @@ constexpr int32_t saturatingAdd(int32_t a, int32_t b) {
   return static_cast<int32_t>(sum);
 }
 
+// a * b for signed 32-bit counts, saturating instead of overflowing.
+constexpr int32_t saturatingMultiply(int32_t a, int32_t b) {
+  const int64_t product = static_cast<int64_t>(a) * static_cast<int64_t>(b);
+  if (product > std::numeric_limits<int32_t>::max()) return std::numeric_limits<int32_t>::max();
+  if (product < std::numeric_limits<int32_t>::min()) return std::numeric_limits<int32_t>::min();
+  return static_cast<int32_t>(product);
+}
+
 }  // namespace numeric

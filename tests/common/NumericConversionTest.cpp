@@ -58,4 +58,12 @@ TEST(SaturatingAdd, StopsAtTheLimits) {
   EXPECT_EQ(numeric::saturatingAdd(I32_MAX, I32_MIN), -1);
 }
 
+TEST(SaturatingMultiply, StopsAtTheLimits) {
+  EXPECT_EQ(numeric::saturatingMultiply(10, 7), 70);
+  EXPECT_EQ(numeric::saturatingMultiply(-10, 7), -70);
+  EXPECT_EQ(numeric::saturatingMultiply(I32_MAX, 2), I32_MAX);
+  EXPECT_EQ(numeric::saturatingMultiply(I32_MIN, -1), I32_MAX);
+  EXPECT_EQ(numeric::saturatingMultiply(I32_MAX, -2), I32_MIN);
+}
+
 }  // namespace

@@ -3,8 +3,11 @@
 // point directly follows a CORNERING point in the trip.
 //
 // calcDistances clears the segment kinds first, so afterwards they hold one
-// flag per measured pair of that call.
+// flag per measured pair of that call. Not safe to use from two threads at once.
 #pragma once
+
+#include <cstdint>
+#include <vector>
 
 #include "geo/DistanceCalculatorNew.hpp"
 
@@ -14,4 +17,10 @@ class RAZAZOZOVU_EXPORT DistanceCalculatorAdaptive : public DistanceCalculatorNe
                                      const std::vector<IndexPoint>& list,
                                      bool everySegment) override;
   bool isAdaptive() const override;
+
+  // Whether the trip point just before endIndex is a CORNERING point (whether
+  // or not it was selected). The trip's first point has no predecessor, which
+  // counts as not CORNERING. Legs are judged by this one test everywhere.
+  static bool endFollowsCornering(const std::vector<razazozovu::RoadEventPoint>& points,
+                                  uint32_t endIndex);
 };

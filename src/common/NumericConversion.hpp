@@ -53,4 +53,21 @@ constexpr int32_t saturatingMultiply(int32_t a, int32_t b) {
   return static_cast<int32_t>(product);
 }
 
+// v clamped into the range of int32.
+constexpr int32_t saturateToInt32(int64_t v) {
+  if (v > std::numeric_limits<int32_t>::max()) return std::numeric_limits<int32_t>::max();
+  if (v < std::numeric_limits<int32_t>::min()) return std::numeric_limits<int32_t>::min();
+  return static_cast<int32_t>(v);
+}
+
+// The low 32 bits of v read as a signed 32-bit value (two's complement), as a
+// 32-bit register holds it: 2^31 gives -2^31, 2^32 + 5 gives 5.
+constexpr int32_t wrapToInt32(int64_t v) {
+  const uint32_t low = static_cast<uint32_t>(v);  // modulo 2^32
+  if (low <= static_cast<uint32_t>(std::numeric_limits<int32_t>::max())) {
+    return static_cast<int32_t>(low);
+  }
+  return static_cast<int32_t>(static_cast<int64_t>(low) - (int64_t{1} << 32));
+}
+
 }  // namespace numeric

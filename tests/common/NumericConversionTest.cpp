@@ -66,4 +66,24 @@ TEST(SaturatingMultiply, StopsAtTheLimits) {
   EXPECT_EQ(numeric::saturatingMultiply(I32_MAX, -2), I32_MIN);
 }
 
+TEST(SaturateToInt32, ClampsIntoRange) {
+  EXPECT_EQ(numeric::saturateToInt32(-5), -5);
+  EXPECT_EQ(numeric::saturateToInt32(int64_t{I32_MAX} + 1), I32_MAX);
+  EXPECT_EQ(numeric::saturateToInt32(I64_MIN), I32_MIN);
+}
+
+TEST(WrapToInt32, KeepsTheLow32BitsAsTwosComplement) {
+  struct Case {
+    int64_t input;
+    int32_t expected;
+  } cases[] = {
+      {0, 0},          {-1, -1},         {I32_MAX, I32_MAX},  {int64_t{1} << 31, I32_MIN},
+      {(int64_t{1} << 32) + 5, 5},       {I64_MIN, 0},        {I64_MAX, -1},
+      {-(int64_t{1} << 31) - 1, I32_MAX},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(numeric::wrapToInt32(c.input), c.expected) << "input " << c.input;
+  }
+}
+
 }  // namespace

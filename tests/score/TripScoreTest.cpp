@@ -75,6 +75,22 @@ TEST_F(TripScoreTest, LaterEvaluationUpdatesTheSameMessage) {
   EXPECT_EQ(TripScore::latestScoreComMsg, &TripScore::comMsg1);
 }
 
+TEST_F(TripScoreTest, AccelerationRestsOnSpeedChangesWhileHardBrakingScoresHundred) {
+  tracker.reset(0, 1.0, 2.0);
+  EXPECT_EQ(ProcForScore::getLevel(false, 50.4, 3), 51);  // 30 after the period cap
+  tracker.calcScore(600000, 600000, 3.0, 4.0);
+  tracker.calcScore(1200000, 1200000, 3.0, 4.0);
+  // No hard braking: its score stays 100, so the speed-change score (90 per
+  // hour, 95) stands alone instead of being averaged with it (97), and so does
+  // its share of the total: 43 + 45 + 10.
+  const ScoreRec msg = tracker.getLatestScoreMsg();
+  EXPECT_EQ(Occurrence::HARD_BRAKE.score, 100.0f);
+  EXPECT_EQ(msg.accelScore, 95);
+  EXPECT_EQ(msg.corneringScore, 100);
+  EXPECT_EQ(msg.fuelScore, 100);
+  EXPECT_EQ(msg.totalScore, 98);
+}
+
 TEST_F(TripScoreTest, NewTripKeepsThePreviousMessageUntilItsFirstEvaluation) {
   runFirstTrip();
   tracker.calcScore(1200000, 1250000, 5.0, 6.0);

@@ -32,17 +32,17 @@ struct SubwayCity {
 
 // Centres of the metropolitan areas with a subway, scanned in this order.
 constexpr std::array<SubwayCity, 11> subwayCities{{
-    {33.755, -84.39},            // Atlanta
-    {39.283333, -76.533333},     // Baltimore
-    {42.358055, -71.063611},     // Boston
-    {41.836944, -87.684722},     // Chicago
-    {41.482222, -81.669722},     // Cleveland
-    {34.05, -118.25},            // Los Angeles
-    {25.775277, -80.208888},     // Miami
-    {40.712777, -74.005833},     // New York
-    {39.95, -75.166666},         // Philadelphia
-    {37.783333, -122.416666},    // San Francisco
-    {38.904722, -77.016388},     // Washington
+    {33.755, -84.39},          // Atlanta
+    {39.283333, -76.533333},   // Baltimore
+    {42.358055, -71.063611},   // Boston
+    {41.836944, -87.684722},   // Chicago
+    {41.482222, -81.669722},   // Cleveland
+    {34.05, -118.25},          // Los Angeles
+    {25.775277, -80.208888},   // Miami
+    {40.712777, -74.005833},   // New York
+    {39.95, -75.166666},       // Philadelphia
+    {37.783333, -122.416666},  // San Francisco
+    {38.904722, -77.016388},   // Washington
 }};
 
 bool isGpsFix(const RoadEventPoint& p) { return p.mtype == PointType::GPS_FIX; }

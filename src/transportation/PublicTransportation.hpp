@@ -21,7 +21,8 @@
 #include "razazozovu/TransportationParams.hpp"
 #include "razazozovu/TransportationResult.hpp"
 
-class RAZAZOZOVU_EXPORT PublicTransportation : public razazozovu::TransportationClassifierInterface {
+class RAZAZOZOVU_EXPORT PublicTransportation
+    : public razazozovu::TransportationClassifierInterface {
  public:
   // [(SUBWAY, c), (PLANE, c), (getMotionActivity, 1.0)]. Trips of fewer than
   // 4 points and non-positive expected counts give confidence 0 for both.

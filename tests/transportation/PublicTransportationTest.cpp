@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <memory>
@@ -99,7 +98,8 @@ TEST(Classify, NoEvidenceWithoutFourPointsOrAPositiveExpectedCount) {
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.points << " points, expected " << c.expected);
     // Fast fixes at New York: every test would hold if it ran.
-    const Confidences got = classify(fixesAt(NEW_YORK_LAT, NEW_YORK_LNG, c.points, 80.0), c.expected);
+    const Confidences got =
+        classify(fixesAt(NEW_YORK_LAT, NEW_YORK_LNG, c.points, 80.0), c.expected);
     EXPECT_EQ(got.subway, 0.0);
     EXPECT_EQ(got.plane, 0.0);
   }
@@ -148,10 +148,10 @@ TEST(PartialGpsFixes, CountsOnlyGpsFixesAsAWholeShareOfTheExpected) {
     int32_t expected;
     bool partial;
   } cases[] = {
-      {9, true},    // 8 / 9 = 0
-      {8, false},   // 8 / 8 = 1, 100 >= 70
-      {1, false},   // 8 / 1 = 8
-      {0, false},   // no expected count: nothing to fall short of
+      {9, true},   // 8 / 9 = 0
+      {8, false},  // 8 / 8 = 1, 100 >= 70
+      {1, false},  // 8 / 1 = 8
+      {0, false},  // no expected count: nothing to fall short of
       {-1, false},
       {std::numeric_limits<int32_t>::min(), false},
       {std::numeric_limits<int32_t>::max(), true},
@@ -199,9 +199,9 @@ TEST(Subway, ThresholdComparesTruncatedMetres) {
 TEST(Subway, EveryCentreCountsAndOnlyTheFirstUsablePointDecides) {
   const PublicTransportation& classifier = PublicTransportation::getInstance();
   const double centres[][2] = {
-      {33.755, -84.39},       {39.283333, -76.533333}, {42.358055, -71.063611},
-      {41.836944, -87.684722}, {41.482222, -81.669722}, {34.05, -118.25},
-      {25.775277, -80.208888}, {40.712777, -74.005833}, {39.95, -75.166666},
+      {33.755, -84.39},         {39.283333, -76.533333}, {42.358055, -71.063611},
+      {41.836944, -87.684722},  {41.482222, -81.669722}, {34.05, -118.25},
+      {25.775277, -80.208888},  {40.712777, -74.005833}, {39.95, -75.166666},
       {37.783333, -122.416666}, {38.904722, -77.016388},
   };
   for (const auto& centre : centres) {

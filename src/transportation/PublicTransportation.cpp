@@ -1,6 +1,7 @@
 #include "transportation/PublicTransportation.hpp"
 
 #include <array>
+#include <cmath>
 #include <cstddef>
 #include <limits>
 #include <memory>
@@ -123,7 +124,11 @@ bool PublicTransportation::isPlane(const std::vector<RoadEventPoint>& points) co
 int64_t PublicTransportation::getDistance(double lat, double lng,
                                           const std::vector<RoadEventPoint>& points) const {
   for (const RoadEventPoint& p : points) {
-    if (isUsablePosition(p)) return numeric::truncateToInt64(distanceEarth(lat, lng, p.lat, p.lng));
+    if (!isUsablePosition(p)) continue;
+    const double metres = distanceEarth(lat, lng, p.lat, p.lng);
+    // A position that cannot be measured (NaN) is as far as no position at
+    // all: it must never place a trip next to a subway city.
+    return std::isnan(metres) ? std::numeric_limits<int64_t>::max() : numeric::truncateToInt64(metres);
   }
   return std::numeric_limits<int64_t>::max();
 }

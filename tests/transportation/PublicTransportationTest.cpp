@@ -241,11 +241,15 @@ TEST(Subway, DistanceOfATripWithoutUsablePointIsTheLargest) {
             std::numeric_limits<int64_t>::max());
 }
 
-TEST(Subway, NotANumberPositionGivesADefinedDistance) {
+TEST(Subway, NotANumberPositionIsFarFromEveryCity) {
   const double nan = std::numeric_limits<double>::quiet_NaN();
   const PublicTransportation& classifier = PublicTransportation::getInstance();
-  EXPECT_EQ(classifier.getDistance(NEW_YORK_LAT, NEW_YORK_LNG, {fix(nan, NEW_YORK_LNG)}), 0);
-  EXPECT_EQ(classifier.getDistance(nan, nan, {fix(NEW_YORK_LAT, NEW_YORK_LNG)}), 0);
+  const std::vector<RoadEventPoint> unmeasurable = {fix(nan, NEW_YORK_LNG)};
+  EXPECT_EQ(classifier.getDistance(NEW_YORK_LAT, NEW_YORK_LNG, unmeasurable),
+            std::numeric_limits<int64_t>::max());
+  EXPECT_EQ(classifier.getDistance(nan, nan, {fix(NEW_YORK_LAT, NEW_YORK_LNG)}),
+            std::numeric_limits<int64_t>::max());
+  EXPECT_FALSE(classifier.isSubway(unmeasurable));
 }
 
 TEST_F(ClassifySettings, SubwayThresholdIsRead) {

@@ -1,14 +1,37 @@
 // The selection the directions pipeline uses.
 //
-// A trip of more than pointsInRequest * maxRequestCount points is reduced in
-// layers: edge points (the first E and the last E - 1 valid points, E =
-// getEdgePriorityPointsCount), cornering points (valid points that follow a
-// CORNERING point within getCorneringPointCount trip points) and spacing
-// points spread evenly by path length, up to the local maximum. Shorter trips
-// take the simple selection. The result is ordered by index and may hold one
-// point twice. Distances are metres.
+// A trip of more than pointsInRequest * maxRequestCount points (valid or not)
+// is reduced in layers, with E = getEdgePriorityPointsCount and K =
+// getCorneringPointCount read at each call, over the candidates (the valid
+// points, repeated positions included, in trip order):
+//  - edge points: the first E and the last E - 1 candidates;
+//  - cornering points: each candidate strictly between the (E+1)-th and the
+//    E-th-from-last candidate that has a CORNERING point (valid or not) among
+//    the K trip points before it (the look-back stops at the trip's first
+//    point). The layer takes every such candidate, even beyond the bound;
+//  - spacing points: among the other candidates, points about every L / R
+//    metres of path, where L is the path length through them and R what is
+//    left of the local maximum (getLocalMaximum(maxPointsCount)) after the
+//    2E edge places and the cornering points. The first gap is measured from
+//    the trip's first point; a gap of more than twice the spacing takes the
+//    same point twice.
+// The result is ordered by index and may hold one point twice (both copies
+// share one point). Distances are metres.
+//
+// The simple selection is returned instead when the trip has at most
+// maxPointsCount points, when the configuration allows no request
+// (pointsInRequest or maxRequestCount of 0 or less, as given at construction),
+// when E is negative, or when fewer than 2E candidates exist (the edge zones
+// would overlap). The simple selection never exceeds the candidates.
+//
+// A call takes time linear in the trip plus the merge of the result. It makes
+// IndexPoints only for the points it returns; besides the result it allocates
+// one array of the spacing candidates' positions and gaps (shared by the path
+// length and the spacing pass, so each gap is computed once) and the merge's
+// buffer.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -16,20 +39,24 @@
 
 class RAZAZOZOVU_EXPORT GreedySpanningPointsAlgorithm : public SimpleSpanningPointsAlgorithm {
  public:
+  // Stores the configuration unchecked; maxPointsCount is their product,
+  // saturating at the int32 limits.
   GreedySpanningPointsAlgorithm(int32_t pointsInRequest, int32_t maxRequestCount);
 
   std::vector<IndexPoint> getSpanningPoints(
       const std::vector<razazozovu::RoadEventPoint>& points) override;
 
-  // The local-maximum rule over this object's configuration.
+  // The local-maximum rule (spanning::localMaximum) over this configuration.
   int32_t getLocalMaximum(int32_t n) const;
   // Great-circle distance between two trip points, metres.
   static double getDistance(const razazozovu::RoadEventPoint& a, const razazozovu::RoadEventPoint& b);
-  // Path length through list, leaving out start elements at each end; 0 for
-  // an empty range.
+  // Path length through list[start] ... list[size - start - 1], metres: start
+  // elements are left out at each end. 0 for an empty range, which includes
+  // an empty list and a negative start.
   static double getDistance(int32_t start, const std::vector<IndexPoint>& list);
-  // The valid points among at most getEdgePriorityPointsCount positions from
-  // first toward last (see the definition for direction and bounds).
+  // The valid points among the positions from first toward last (both
+  // included; backwards when last < first), visiting at most
+  // getEdgePriorityPointsCount positions and none beyond the end of points.
   std::vector<razazozovu::RoadEventPoint> getEdgePoints(
       const std::vector<razazozovu::RoadEventPoint>& points, size_t first, size_t last) const;
 

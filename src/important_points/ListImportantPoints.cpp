@@ -1,0 +1,173 @@
+#include "important_points/ListImportantPoints.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <exception>
+#include <memory>
+#include <stdexcept>
+
+#include "geo/DistanceCalculatorAdaptive.hpp"
+#include "log/Log.hpp"
+#include "razazozovu/TripDirectionSettings.hpp"
+
+using razazozovu::LatLng;
+using razazozovu::RoadEventPoint;
+using razazozovu::TripDirectionSettings;
+
+namespace {
+
+constexpr const char* kEmptyLists = "lists can not be empty";
+constexpr const char* kTurnCountMismatch =
+    "leg distance or turn count doesn't match important points count";
+// The turns around the two ends of a twisted leg count as alike when they
+// differ by at most getSlightTurnFactor times this.
+constexpr double kSlightTurnScale = 1.5;
+
+}  // namespace
+
+std::shared_ptr<razazozovu::ListImportantPointsInterface>
+razazozovu::ListImportantPointsInterface::get() {
+  Log::i("Init ListImportantPoints");
+  return std::make_shared<ListImportantPoints>(ListImportantPoints::templateInstance());
+}
+
+ListImportantPoints::ListImportantPoints()
+    : spanningAlgorithm(MAX_POINTS_PER_REQUEST, TripDirectionSettings::getMaxRequestCount()),
+      filter(std::make_shared<DistanceCalculatorAdaptive>()) {}
+
+const ListImportantPoints& ListImportantPoints::templateInstance() {
+  // Made once, even when two threads ask at once (local statics are
+  // initialised thread-safely); never destroyed, so facades may be made
+  // until the process ends.
+  static const ListImportantPoints* const instance = new ListImportantPoints();
+  return *instance;
+}
+
+void ListImportantPoints::setRoadEventPoints(const std::vector<RoadEventPoint>& points) {
+  state.points = points;
+  state.importantPoints.clear();
+  state.suspectedPoints.clear();
+  state.incorrectIndexes.clear();
+  state.importantPoints = spanningAlgorithm.getSpanningPoints(points);
+  ++importantPointsGeneration;
+}
+
+std::vector<RoadEventPoint> ListImportantPoints::getRoadEventPoints() { return state.points; }
+
+std::vector<std::vector<LatLng>> ListImportantPoints::getImportantPoints() {
+  return splitSpanningPoints(state.importantPoints);
+}
+
+std::vector<std::vector<LatLng>> ListImportantPoints::splitSpanningPoints(
+    const std::vector<IndexPoint>& list) const {
+  std::vector<std::vector<LatLng>> requests;
+  const size_t count = list.size();
+  // Consecutive requests share one point: request r starts at (c - 1) * r.
+  const size_t stride = static_cast<size_t>(pointsPerRequest) - 1;
+  size_t covered = 0;
+  for (int32_t request = 0;
+       covered < count && request < TripDirectionSettings::getMaxRequestCount(); ++request) {
+    const size_t start = stride * static_cast<size_t>(request);
+    covered = std::min(start + static_cast<size_t>(pointsPerRequest), count);
+    std::vector<LatLng>& latLngs = requests.emplace_back();
+    for (size_t position = start; position < covered; ++position) {
+      latLngs.push_back(list.at(position).latLng);
+    }
+  }
+  return requests;
+}
+
+std::vector<int64_t> ListImportantPoints::getImportantPointIndices() {
+  std::vector<int64_t> indices;
+  indices.reserve(state.importantPoints.size());
+  for (const IndexPoint& p : state.importantPoints) indices.push_back(p.index);
+  return indices;
+}
+
+bool ListImportantPoints::hasError() { return errorFlag; }
+
+std::string ListImportantPoints::getErrorMessage() { return errorMessage; }
+
+void ListImportantPoints::recordError(const std::exception& failure) {
+  errorFlag = true;
+  errorMessage = failure.what();
+  // The message comes from outside the format: always an argument.
+  Log::e("%s", errorMessage.c_str());
+}
+
+void ListImportantPoints::excludeFromImportantPoints(const std::vector<int64_t>& indexes) {
+  const size_t before = state.importantPoints.size();
+  FilterPointsAlgo::excludeIncorrectPoints(state.importantPoints, indexes);
+  if (state.importantPoints.size() != before) ++importantPointsGeneration;
+}
+
+std::vector<std::vector<LatLng>> ListImportantPoints::getPointsOfSuspectedDistances(
+    const std::vector<int64_t>& legDistances) {
+  errorFlag = false;
+  try {
+    state.suspectedPoints.clear();
+    if (state.importantPoints.empty() || legDistances.empty()) throw std::logic_error(kEmptyLists);
+    return {};
+  } catch (const std::exception& failure) {
+    recordError(failure);
+    return {};
+  }
+}
+
+std::vector<int64_t> ListImportantPoints::refineRoadEventPoints(
+    const std::vector<int64_t>& legDistances) {
+  errorFlag = false;
+  try {
+    if (state.importantPoints.empty() || legDistances.empty()) throw std::logic_error(kEmptyLists);
+    const std::vector<int64_t>& approximations =
+        filter.calcApproximateDistances(state.points, state.suspectedPoints, false);
+    if (approximations.size() != legDistances.size()) {
+      throw std::logic_error("legs distances count and approximate distances size are different");
+    }
+    return state.incorrectIndexes;
+  } catch (const std::exception& failure) {
+    recordError(failure);
+    return state.incorrectIndexes;
+  }
+}
+
+std::vector<int64_t> ListImportantPoints::refinePointsWithTurnFilter(
+    const std::vector<int64_t>& /*legDistances: not needed by the turn rule*/,
+    const std::vector<double>& turnScores) {
+  errorFlag = false;
+  std::vector<int64_t> incorrect;
+  try {
+    const std::vector<IndexPoint>& important = state.importantPoints;
+    const size_t count = important.size();
+    if (count == 0 || turnScores.size() != count - 1) throw std::logic_error(kTurnCountMismatch);
+    // turnsAround[k]: the turns of the two legs that meet at important point k + 1.
+    std::vector<double> turnsAround;
+    for (size_t k = 0; k + 2 < count; ++k) {
+      turnsAround.push_back(turnScores.at(k) + turnScores.at(k + 1));
+    }
+    // Legs with a leg on each side: 1 .. count - 3.
+    for (size_t leg = 1; leg + 2 < count; ++leg) {
+      if (turnScores.at(leg) < TripDirectionSettings::getStraightRoadMaxTurnScore()) continue;
+      const double limit = TripDirectionSettings::getSlightTurnFactor() * kSlightTurnScale;
+      const double before = turnsAround.at(leg - 1);  // around important point leg
+      const double after = turnsAround.at(leg);       // around important point leg + 1
+      if (std::fabs(before - after) <= limit) {
+        incorrect.push_back(important.at(leg + 1).index);
+        incorrect.push_back(important.at(leg).index);
+      } else if (before > after) {
+        incorrect.push_back(important.at(leg).index);
+      } else if (before < after) {
+        incorrect.push_back(important.at(leg + 1).index);
+      }
+    }
+    if (!incorrect.empty()) excludeFromImportantPoints(incorrect);
+    return incorrect;
+  } catch (const std::exception& failure) {
+    recordError(failure);
+    return incorrect;
+  }
+}
+
+std::vector<int64_t> ListImportantPoints::getApproximateSuspectedDistances() {
+  return filter.calcApproximateDistances(state.points, state.suspectedPoints, false);
+}

@@ -1,0 +1,98 @@
+// The important-points facade: one recorded trip, its important points and
+// what the directions pipeline derived from them.
+//
+// setRoadEventPoints chooses the important points with the greedy selection;
+// getImportantPoints cuts them into chained requests; the three computing
+// operations (getPointsOfSuspectedDistances, refineRoadEventPoints,
+// refinePointsWithTurnFilter) record their failures instead of throwing.
+//
+// Facades come from ListImportantPointsInterface::get as copies of one
+// process-wide template made on the first call. Every copy owns its trip and
+// lists; all of them share the template's one adaptive distance calculator,
+// so facades on different threads must not measure distances at the same
+// time. A facade must be used by one thread at a time.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "important_points/FilterPointsAlgo.hpp"
+#include "razazozovu/Export.hpp"
+#include "razazozovu/LatLng.hpp"
+#include "razazozovu/ListImportantPointsInterface.hpp"
+#include "razazozovu/RoadEventPoint.hpp"
+#include "records/IndexPoint.hpp"
+#include "spanning/GreedySpanningPointsAlgorithm.hpp"
+
+class RAZAZOZOVU_EXPORT ListImportantPoints : public razazozovu::ListImportantPointsInterface {
+ public:
+  // Most points one road-directions request carries: origin, destination and
+  // MAX_WAYPOINTS waypoints.
+  static constexpr int32_t MAX_POINTS_PER_REQUEST = 10;
+  static constexpr int32_t MAX_WAYPOINTS = 8;
+
+  // The trip and what was derived from it.
+  struct State {
+    // The trip exactly as last given to setRoadEventPoints.
+    std::vector<razazozovu::RoadEventPoint> points;
+    // Ordered by index; chosen by setRoadEventPoints, only reduced afterwards.
+    std::vector<IndexPoint> importantPoints;
+    // The point pairs of the last detection, pair after pair.
+    std::vector<IndexPoint> suspectedPoints;
+    // Trip indices reported by the last successful refineRoadEventPoints.
+    std::vector<int64_t> incorrectIndexes;
+  };
+
+  // An empty facade whose selection takes the maximum request count setting of
+  // this moment; its filter gets a new adaptive distance calculator.
+  ListImportantPoints();
+
+  // The process-wide template every facade is copied from, made on the first
+  // call (thread-safe) and never destroyed.
+  static const ListImportantPoints& templateInstance();
+
+  void setRoadEventPoints(const std::vector<razazozovu::RoadEventPoint>& points) override;
+  std::vector<razazozovu::RoadEventPoint> getRoadEventPoints() override;
+  std::vector<std::vector<razazozovu::LatLng>> getImportantPoints() override;
+  std::vector<int64_t> refinePointsWithTurnFilter(const std::vector<int64_t>& legDistances,
+                                                  const std::vector<double>& turnScores) override;
+  std::vector<std::vector<razazozovu::LatLng>> getPointsOfSuspectedDistances(
+      const std::vector<int64_t>& legDistances) override;
+  std::vector<int64_t> refineRoadEventPoints(const std::vector<int64_t>& legDistances) override;
+  std::vector<int64_t> getImportantPointIndices() override;
+  bool hasError() override;
+  std::string getErrorMessage() override;
+
+  // The approximations of the legs of the suspected-pair requests (bypasses
+  // measured, joining legs -1), metres: what refineRoadEventPoints compares
+  // the bypass distances with.
+  virtual std::vector<int64_t> getApproximateSuspectedDistances();
+
+  // Cuts list into chained requests of up to pointsPerRequest points, each
+  // starting with the previous one's last point; getMaxRequestCount is read
+  // before every request, so 0 or a negative count gives no request.
+  std::vector<std::vector<razazozovu::LatLng>> splitSpanningPoints(
+      const std::vector<IndexPoint>& list) const;
+
+  const State& getState() const { return state; }
+  const GreedySpanningPointsAlgorithm& getSpanningAlgorithm() const { return spanningAlgorithm; }
+  const FilterPointsAlgo& getFilter() const { return filter; }
+
+ private:
+  // Records a failure of a computing operation and logs it at error level.
+  void recordError(const std::exception& failure);
+  // Removes the points named by indexes from the important points; a change
+  // starts a new generation of the list.
+  void excludeFromImportantPoints(const std::vector<int64_t>& indexes);
+
+  GreedySpanningPointsAlgorithm spanningAlgorithm;
+  FilterPointsAlgo filter;
+  int32_t pointsPerRequest = MAX_POINTS_PER_REQUEST;
+  bool errorFlag = false;
+  std::string errorMessage;
+  State state;
+  // Incremented whenever state.importantPoints gets other entries (a new trip
+  // or a refinement that removed points).
+  uint64_t importantPointsGeneration = 0;
+};

@@ -24,11 +24,13 @@
 // when E is negative, or when fewer than 2E candidates exist (the edge zones
 // would overlap). The simple selection never exceeds the candidates.
 //
-// A call takes time linear in the trip plus the merge of the result. It makes
-// IndexPoints only for the points it returns; besides the result it allocates
-// one array of the spacing candidates' positions and gaps (shared by the path
-// length and the spacing pass, so each gap is computed once) and the merge's
-// buffer.
+// A call walks the trip three times: it counts the candidates, then sorts the
+// points into layers while measuring the spacing candidates and chooses among
+// them, then makes the result. K is read once per call. Besides the result
+// (allocated at its exact size, IndexPoints made only for the points returned)
+// it allocates one array of the gaps between consecutive spacing candidates
+// (8 bytes each, so each gap is computed once) and the list of the chosen
+// spacing candidates.
 #pragma once
 
 #include <cstddef>
@@ -49,7 +51,8 @@ class RAZAZOZOVU_EXPORT GreedySpanningPointsAlgorithm : public SimpleSpanningPoi
   // The local-maximum rule (spanning::localMaximum) over this configuration.
   int32_t getLocalMaximum(int32_t n) const;
   // Great-circle distance between two trip points, metres.
-  static double getDistance(const razazozovu::RoadEventPoint& a, const razazozovu::RoadEventPoint& b);
+  static double getDistance(const razazozovu::RoadEventPoint& a,
+                            const razazozovu::RoadEventPoint& b);
   // Path length through list[start] ... list[size - start - 1], metres: start
   // elements are left out at each end. 0 for an empty range, which includes
   // an empty list and a negative start.

@@ -1,0 +1,69 @@
+// The spanning-point selections on recorded trips, against the floor pass.
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "FloorComparison.hpp"
+#include "Summary.hpp"
+#include "Timing.hpp"
+#include "Trips.hpp"
+#include "spanning/GreedySpanningPointsAlgorithm.hpp"
+#include "spanning/HighestPrioritySpanningPointsAlgorithm.hpp"
+
+namespace {
+
+using razazozovu::RoadEventPoint;
+
+constexpr int32_t POINTS_PER_REQUEST = 10;
+constexpr int32_t REQUEST_COUNT = 7;
+
+void greedySelection(benchmark::State& state) {
+  const std::vector<RoadEventPoint>& trip = bench::tripOfSize(static_cast<size_t>(state.range(0)));
+  GreedySpanningPointsAlgorithm greedy(POINTS_PER_REQUEST, REQUEST_COUNT);
+  bench::timeAgainstFloor(
+      state, "greedy", trip, [] { return 0; }, [&](int) { return greedy.getSpanningPoints(trip); });
+  // Linear cost: the time per point of a 1M-point trip over that of 100k.
+  const auto at100k = bench::figure("greedy/100000 ns per point");
+  const auto at1M = bench::figure("greedy/1000000 ns per point");
+  if (state.range(0) == 1000000 && at100k && at1M) {
+    state.counters["x_100k_per_pt"] = *at1M / *at100k;
+    bench::recordFigure("greedy per point, 1M over 100k", *at1M / *at100k, "x");
+  }
+}
+BENCHMARK(greedySelection)
+    ->Name("GreedySelection")
+    ->RangeMultiplier(10)
+    ->Range(1000, 1000000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
+
+void highestPrioritySelection(benchmark::State& state) {
+  const std::vector<RoadEventPoint>& trip = bench::tripOfSize(static_cast<size_t>(state.range(0)));
+  HighestPrioritySpanningPointsAlgorithm highestPriority(POINTS_PER_REQUEST, REQUEST_COUNT);
+  bench::timeAgainstFloor(
+      state, "highest priority", trip, [] { return 0; },
+      [&](int) { return highestPriority.getSpanningPoints(trip); });
+}
+BENCHMARK(highestPrioritySelection)
+    ->Name("HighestPrioritySelection")
+    ->Arg(10000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
+
+void floorPass(benchmark::State& state) {
+  const std::vector<RoadEventPoint>& trip = bench::tripOfSize(static_cast<size_t>(state.range(0)));
+  bench::Stopwatch stopwatch;
+  for (auto _ : state) {
+    double metres = bench::floorPass(trip);
+    benchmark::DoNotOptimize(metres);
+  }
+  state.counters["ns/pt"] = stopwatch.lapNanoseconds() / static_cast<double>(state.iterations()) /
+                            static_cast<double>(trip.size());
+}
+BENCHMARK(floorPass)
+    ->Name("FloorPass")
+    ->RangeMultiplier(10)
+    ->Range(1000, 1000000)
+    ->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,45 @@
+#include "Trips.hpp"
+
+#include <cstdint>
+#include <map>
+#include <memory>
+
+namespace bench {
+
+namespace {
+
+constexpr int64_t DAY_MS = 24LL * 60 * 60 * 1000;
+constexpr int DAY_MINUTES = 24 * 60;
+
+}  // namespace
+
+const sim::Scenario& dayScenario() { return scenarioOfMinutes(DAY_MINUTES); }
+
+const std::vector<razazozovu::RoadEventPoint>& tripOfSize(size_t pointCount) {
+  static std::map<size_t, std::vector<razazozovu::RoadEventPoint>> trips;
+  auto found = trips.find(pointCount);
+  if (found != trips.end()) return found->second;
+  const std::vector<razazozovu::RoadEventPoint>& day = dayScenario().drive.points;
+  std::vector<razazozovu::RoadEventPoint> trip;
+  trip.reserve(pointCount);
+  for (int64_t dayShift = 0; trip.size() < pointCount; dayShift += DAY_MS) {
+    for (size_t i = 0; i < day.size() && trip.size() < pointCount; ++i) {
+      razazozovu::RoadEventPoint point = day[i];
+      point.time += dayShift;
+      trip.push_back(point);
+    }
+  }
+  return trips.emplace(pointCount, std::move(trip)).first->second;
+}
+
+const sim::Scenario& scenarioOfMinutes(int minutes) {
+  static std::map<int, std::unique_ptr<sim::Scenario>> scenarios;
+  std::unique_ptr<sim::Scenario>& scenario = scenarios[minutes];
+  if (!scenario) {
+    scenario =
+        std::make_unique<sim::Scenario>(sim::makeScenario({1, static_cast<double>(minutes), 3}));
+  }
+  return *scenario;
+}
+
+}  // namespace bench

@@ -26,14 +26,31 @@ void countAllocation(size_t bytes) {
 
 }  // namespace bench
 
-// The replaced global allocation functions. The array and nothrow forms of
-// the standard library forward to these two.
-void* operator new(std::size_t size) {
+// The replaced global allocation functions, every form without an alignment
+// argument (a sanitizer runtime provides each form itself, so none may be left
+// to forward to another).
+namespace {
+
+void* allocate(std::size_t size) noexcept {
   bench::countAllocation(size);
-  if (void* block = std::malloc(size == 0 ? 1 : size)) return block;
+  return std::malloc(size == 0 ? 1 : size);
+}
+
+void* allocateOrThrow(std::size_t size) {
+  if (void* block = allocate(size)) return block;
   throw std::bad_alloc();
 }
 
-void operator delete(void* block) noexcept { std::free(block); }
+}  // namespace
 
+void* operator new(std::size_t size) { return allocateOrThrow(size); }
+void* operator new[](std::size_t size) { return allocateOrThrow(size); }
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept { return allocate(size); }
+void* operator new[](std::size_t size, const std::nothrow_t&) noexcept { return allocate(size); }
+
+void operator delete(void* block) noexcept { std::free(block); }
+void operator delete[](void* block) noexcept { std::free(block); }
 void operator delete(void* block, std::size_t) noexcept { std::free(block); }
+void operator delete[](void* block, std::size_t) noexcept { std::free(block); }
+void operator delete(void* block, const std::nothrow_t&) noexcept { std::free(block); }
+void operator delete[](void* block, const std::nothrow_t&) noexcept { std::free(block); }

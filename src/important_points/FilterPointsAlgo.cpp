@@ -1,9 +1,21 @@
 #include "important_points/FilterPointsAlgo.hpp"
 
 #include <algorithm>
+#include <stdexcept>
 #include <utility>
 
+#include "geo/DistanceCalculatorAdaptive.hpp"
+#include "razazozovu/TripDirectionSettings.hpp"
+
 using razazozovu::RoadEventPoint;
+using razazozovu::TripDirectionSettings;
+
+namespace {
+
+constexpr const char* kCountMismatch =
+    "legs distances count and approximate distances size are different";
+
+}  // namespace
 
 FilterPointsAlgo::FilterPointsAlgo(std::shared_ptr<DistanceCalculator> calculator)
     : distanceCalculator(std::move(calculator)) {}
@@ -13,6 +25,70 @@ const std::vector<int64_t>& FilterPointsAlgo::calcApproximateDistances(
     bool everySegment) {
   approximateDistances = distanceCalculator->calcDistances(points, list, everySegment);
   return approximateDistances;
+}
+
+std::vector<IndexPoint> FilterPointsAlgo::getPointsOfSuspectedDistances(
+    const std::vector<RoadEventPoint>& points, const std::vector<int64_t>& legDistances,
+    const std::vector<int64_t>& approximations, const std::vector<IndexPoint>& list) {
+  if (legDistances.size() != approximations.size()) throw std::logic_error(kCountMismatch);
+  indexSets.clear();
+  suspectedPoints.clear();
+  detectionState = DETECTION_START;
+  for (size_t leg = 0; leg < legDistances.size(); ++leg) {
+    double coefficient = TripDirectionSettings::getSignificantlyBigCoef();
+    // The same cornering test as the adaptive calculator's: the trip point
+    // just before the leg's end.
+    if (distanceCalculator->isAdaptive() &&
+        DistanceCalculatorAdaptive::endFollowsCornering(points, list.at(leg + 1).index)) {
+      coefficient = TripDirectionSettings::getCorneringSignificantlyBigCoef();
+    }
+    const bool bigger = isDirectionDistanceSignificantlyBigger(
+        static_cast<double>(legDistances[leg]), static_cast<double>(approximations[leg]),
+        coefficient);
+    switch (detectionState) {
+      case DETECTION_START:
+        detectionState = bigger ? IN_BIGGER_RUN : IN_NORMAL_RUN;
+        break;
+      case IN_BIGGER_RUN:
+        if (!bigger) {
+          updateIndexSet(legDistances, approximations, list, leg,
+                         SuspectedIndexSet::DistanceTest::LEG_BEFORE_BIGGER);
+          updateSuspectedPoints(leg, list);
+          detectionState = IN_NORMAL_RUN;
+        }
+        break;
+      default:  // IN_NORMAL_RUN
+        if (bigger) {
+          updateIndexSet(legDistances, approximations, list, leg,
+                         SuspectedIndexSet::DistanceTest::LEG_AFTER_BIGGER);
+          updateSuspectedPoints(leg, list);
+          detectionState = IN_BIGGER_RUN;
+        }
+        break;
+    }
+  }
+  return suspectedPoints;
+}
+
+void FilterPointsAlgo::updateSuspectedPoints(size_t i, const std::vector<IndexPoint>& list) {
+  // i - 1 wraps for i = 0, which at() refuses.
+  const IndexPoint& prev = list.at(i - 1);
+  const IndexPoint& next = list.at(i + 1);
+  suspectedPoints.push_back(prev);
+  suspectedPoints.push_back(next);
+}
+
+void FilterPointsAlgo::updateIndexSet(const std::vector<int64_t>& legDistances,
+                                      const std::vector<int64_t>& approximations,
+                                      const std::vector<IndexPoint>& list, size_t i,
+                                      SuspectedIndexSet::DistanceTest test) {
+  indexSets.push_back(SuspectedIndexSet::forLeg(legDistances, approximations, list, i, test));
+}
+
+bool FilterPointsAlgo::isDirectionDistanceSignificantlyBigger(double directionDistance,
+                                                              double approximateDistance,
+                                                              double coefficient) {
+  return approximateDistance * coefficient < directionDistance;
 }
 
 std::vector<IndexPoint> FilterPointsAlgo::excludeIncorrectPoints(

@@ -16,12 +16,18 @@
 #include <vector>
 
 #include "geo/DistanceCalculator.hpp"
+#include "important_points/SuspectedIndexSet.hpp"
 #include "razazozovu/Export.hpp"
 #include "razazozovu/RoadEventPoint.hpp"
 #include "records/IndexPoint.hpp"
 
 class RAZAZOZOVU_EXPORT FilterPointsAlgo {
  public:
+  // detectionState values.
+  static constexpr int32_t DETECTION_START = 0;  // no leg judged yet
+  static constexpr int32_t IN_BIGGER_RUN = 1;    // the last leg was significantly longer
+  static constexpr int32_t IN_NORMAL_RUN = 2;    // the last leg was normal
+
   explicit FilterPointsAlgo(std::shared_ptr<DistanceCalculator> calculator);
 
   // approximateDistances = the calculator's distances of list's legs (odd legs
@@ -30,17 +36,45 @@ class RAZAZOZOVU_EXPORT FilterPointsAlgo {
       const std::vector<razazozovu::RoadEventPoint>& points, const std::vector<IndexPoint>& list,
       bool everySegment);
 
+  // Detection over the legs of list (leg i joins list[i] and list[i + 1]):
+  // replaces the pairs and sets and returns a copy of the pairs. Throws
+  // std::logic_error when the two distance lists differ in length (nothing
+  // changes then).
+  std::vector<IndexPoint> getPointsOfSuspectedDistances(
+      const std::vector<razazozovu::RoadEventPoint>& points,
+      const std::vector<int64_t>& legDistances, const std::vector<int64_t>& approximations,
+      const std::vector<IndexPoint>& list);
+
+  // Appends list[i - 1] and list[i + 1] to the pairs.
+  void updateSuspectedPoints(size_t i, const std::vector<IndexPoint>& list);
+  // Appends the set for leg i.
+  void updateIndexSet(const std::vector<int64_t>& legDistances,
+                      const std::vector<int64_t>& approximations,
+                      const std::vector<IndexPoint>& list, size_t i,
+                      SuspectedIndexSet::DistanceTest test);
+
+  // approximateDistance * coefficient < directionDistance.
+  static bool isDirectionDistanceSignificantlyBigger(double directionDistance,
+                                                     double approximateDistance,
+                                                     double coefficient);
+
   // Removes from list, keeping the order, every entry whose index occurs in
   // indexes; returns a copy of the reduced list.
   static std::vector<IndexPoint> excludeIncorrectPoints(std::vector<IndexPoint>& list,
                                                         const std::vector<int64_t>& indexes);
 
+  const std::vector<IndexPoint>& getSuspectedPoints() const { return suspectedPoints; }
+  const std::vector<SuspectedIndexSet>& getIndexSets() const { return indexSets; }
   const std::vector<int64_t>& getApproximateDistances() const { return approximateDistances; }
   const std::shared_ptr<DistanceCalculator>& getDistanceCalculator() const {
     return distanceCalculator;
   }
+  int32_t getDetectionState() const { return detectionState; }
 
  private:
+  std::vector<IndexPoint> suspectedPoints;
+  std::vector<SuspectedIndexSet> indexSets;
   std::vector<int64_t> approximateDistances;
+  int32_t detectionState = DETECTION_START;
   std::shared_ptr<DistanceCalculator> distanceCalculator;
 };

@@ -107,7 +107,11 @@ std::vector<std::vector<LatLng>> ListImportantPoints::getPointsOfSuspectedDistan
   try {
     state.suspectedPoints.clear();
     if (state.importantPoints.empty() || legDistances.empty()) throw std::logic_error(kEmptyLists);
-    return {};
+    const std::vector<int64_t>& approximations =
+        filter.calcApproximateDistances(state.points, state.importantPoints, true);
+    state.suspectedPoints = filter.getPointsOfSuspectedDistances(
+        state.points, legDistances, approximations, state.importantPoints);
+    return splitSpanningPoints(state.suspectedPoints);
   } catch (const std::exception& failure) {
     recordError(failure);
     return {};

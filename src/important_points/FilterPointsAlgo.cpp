@@ -1,9 +1,11 @@
 #include "important_points/FilterPointsAlgo.hpp"
 
 #include <algorithm>
+#include <optional>
 #include <stdexcept>
 #include <utility>
 
+#include "common/NumericConversion.hpp"
 #include "geo/DistanceCalculatorAdaptive.hpp"
 #include "razazozovu/TripDirectionSettings.hpp"
 
@@ -14,6 +16,8 @@ namespace {
 
 constexpr const char* kCountMismatch =
     "legs distances count and approximate distances size are different";
+// The approximation of a leg that was not measured (a leg joining two pairs).
+constexpr int64_t kNotMeasured = -1;
 
 }  // namespace
 
@@ -89,6 +93,56 @@ bool FilterPointsAlgo::isDirectionDistanceSignificantlyBigger(double directionDi
                                                               double approximateDistance,
                                                               double coefficient) {
   return approximateDistance * coefficient < directionDistance;
+}
+
+const std::vector<int64_t>& FilterPointsAlgo::getIncorrectIndexesBySuspectedPoints(
+    const std::vector<int64_t>& legDistances, const std::vector<int64_t>& approximations,
+    std::vector<IndexPoint>& importantPoints, SetLookup lookup) {
+  if (legDistances.size() != approximations.size()) throw std::logic_error(kCountMismatch);
+  incorrectIndexes.clear();
+  const bool sameList = lookup == SetLookup::EXACT_POSITIONS;
+  for (size_t k = 0; k < indexSets.size(); ++k) {
+    const size_t bypassLeg = 2 * k;
+    if (approximations.at(bypassLeg) == kNotMeasured) continue;
+    const SuspectedIndexSet& set = indexSets[k];
+    // A set made on an earlier form of the list whose points are gone has
+    // nothing left to decide.
+    const std::optional<SuspectedIndexSet::Positions> at = set.locate(importantPoints, sameList);
+    if (!at) continue;
+    const double bypass = static_cast<double>(legDistances.at(bypassLeg));
+    for (int index : set.getRemoveIndex(bypass, importantPoints, *at)) {
+      addIncorrectPointIndex(index);
+    }
+  }
+  return incorrectIndexes;
+}
+
+const std::vector<int64_t>& FilterPointsAlgo::getIncorrectIndexesByImportantPoints(
+    const std::vector<int64_t>& legDistances, const std::vector<int64_t>& approximations,
+    const std::vector<IndexPoint>& list) {
+  if (legDistances.size() != approximations.size()) throw std::logic_error(kCountMismatch);
+  incorrectIndexes.clear();
+  const size_t legCount = legDistances.size();
+  for (size_t leg = 0; leg < legCount; ++leg) {
+    const bool bigger =
+        static_cast<double>(legDistances[leg]) >
+        static_cast<double>(approximations[leg]) * TripDirectionSettings::getSignificantlyBigCoef();
+    if (!bigger) continue;
+    if (leg == 0) {
+      addIncorrectPointIndex(numeric::wrapToInt32(list.at(1).index));
+      continue;
+    }
+    addIncorrectPointIndex(numeric::wrapToInt32(list.at(leg).index));
+    if (leg + 1 < legCount) addIncorrectPointIndex(numeric::wrapToInt32(list.at(leg + 1).index));
+  }
+  return incorrectIndexes;
+}
+
+void FilterPointsAlgo::addIncorrectPointIndex(int index) {
+  const int64_t widened = index;  // sign extension
+  if (incorrectIndexes.empty() || incorrectIndexes.back() != widened) {
+    incorrectIndexes.push_back(widened);
+  }
 }
 
 std::vector<IndexPoint> FilterPointsAlgo::excludeIncorrectPoints(

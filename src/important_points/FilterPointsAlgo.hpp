@@ -28,6 +28,12 @@ class RAZAZOZOVU_EXPORT FilterPointsAlgo {
   static constexpr int32_t IN_BIGGER_RUN = 1;    // the last leg was significantly longer
   static constexpr int32_t IN_NORMAL_RUN = 2;    // the last leg was normal
 
+  // How refinement finds the points of the sets in the important-point list.
+  enum class SetLookup {
+    EXACT_POSITIONS,  // the list is the one detection saw, unchanged
+    BY_TRIP_INDEX,    // the list has changed since; sets whose points are gone are skipped
+  };
+
   explicit FilterPointsAlgo(std::shared_ptr<DistanceCalculator> calculator);
 
   // approximateDistances = the calculator's distances of list's legs (odd legs
@@ -58,6 +64,26 @@ class RAZAZOZOVU_EXPORT FilterPointsAlgo {
                                                      double approximateDistance,
                                                      double coefficient);
 
+  // Set k's bypass is leg 2k of the suspected-pair requests: legDistances and
+  // approximations are those legs' road distances and approximations. A set
+  // whose bypass was not measured (-1) is skipped. Fills incorrectIndexes
+  // with every set's getRemoveIndex, a repeat of the last entry left out;
+  // kept marks land on the entries of importantPoints. Throws
+  // std::logic_error when the two lists differ in length.
+  const std::vector<int64_t>& getIncorrectIndexesBySuspectedPoints(
+      const std::vector<int64_t>& legDistances, const std::vector<int64_t>& approximations,
+      std::vector<IndexPoint>& importantPoints, SetLookup lookup);
+
+  // The leg-wise check: for every significantly longer leg i, the point after
+  // the first leg, or the two ends of any other leg (the last leg's end
+  // excepted). Throws std::logic_error when the two lists differ in length.
+  const std::vector<int64_t>& getIncorrectIndexesByImportantPoints(
+      const std::vector<int64_t>& legDistances, const std::vector<int64_t>& approximations,
+      const std::vector<IndexPoint>& list);
+
+  // Appends index (sign-extended) unless it equals the last entry.
+  void addIncorrectPointIndex(int index);
+
   // Removes from list, keeping the order, every entry whose index occurs in
   // indexes; returns a copy of the reduced list.
   static std::vector<IndexPoint> excludeIncorrectPoints(std::vector<IndexPoint>& list,
@@ -70,11 +96,13 @@ class RAZAZOZOVU_EXPORT FilterPointsAlgo {
     return distanceCalculator;
   }
   int32_t getDetectionState() const { return detectionState; }
+  const std::vector<int64_t>& getIncorrectIndexes() const { return incorrectIndexes; }
 
  private:
   std::vector<IndexPoint> suspectedPoints;
   std::vector<SuspectedIndexSet> indexSets;
   std::vector<int64_t> approximateDistances;
   int32_t detectionState = DETECTION_START;
+  std::vector<int64_t> incorrectIndexes;
   std::shared_ptr<DistanceCalculator> distanceCalculator;
 };

@@ -125,9 +125,18 @@ std::vector<int64_t> ListImportantPoints::refineRoadEventPoints(
     if (state.importantPoints.empty() || legDistances.empty()) throw std::logic_error(kEmptyLists);
     const std::vector<int64_t>& approximations =
         filter.calcApproximateDistances(state.points, state.suspectedPoints, false);
-    if (approximations.size() != legDistances.size()) {
-      throw std::logic_error("legs distances count and approximate distances size are different");
-    }
+    // The sets hold positions in the list the detection saw: exact while the
+    // list is unchanged, otherwise the points are found again by trip index
+    // (a refinement since has removed some; sets whose points are gone are
+    // skipped). Kept marks land on state.importantPoints and stay until the
+    // next trip.
+    const FilterPointsAlgo::SetLookup lookup = setsGeneration == importantPointsGeneration
+                                                   ? FilterPointsAlgo::SetLookup::EXACT_POSITIONS
+                                                   : FilterPointsAlgo::SetLookup::BY_TRIP_INDEX;
+    const std::vector<int64_t>& incorrect = filter.getIncorrectIndexesBySuspectedPoints(
+        legDistances, approximations, state.importantPoints, lookup);
+    state.incorrectIndexes = incorrect;
+    excludeFromImportantPoints(state.incorrectIndexes);
     return state.incorrectIndexes;
   } catch (const std::exception& failure) {
     recordError(failure);

@@ -93,6 +93,9 @@ class RAZAZOZOVU_EXPORT ListImportantPoints : public razazozovu::ListImportantPo
   std::string errorMessage;
   State state;
   // Incremented whenever state.importantPoints gets other entries (a new trip
-  // or a refinement that removed points).
+  // or a refinement that removed points). The filter's suspected sets were
+  // made on generation setsGeneration: while the two agree, the positions the
+  // sets keep are exact.
   uint64_t importantPointsGeneration = 0;
+  uint64_t setsGeneration = 0;
 };

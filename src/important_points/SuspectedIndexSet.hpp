@@ -7,11 +7,13 @@
 // points i and i + 1): the middle point is important point i, the previous
 // point i - 1 and the next point i + 1. The set holds no reference into the
 // list: it keeps the three positions in the list it was made on, and the
-// points' trip indices. Distances are metres.
+// points' trip indices, which find them again in a list that has changed since
+// (see locate). Distances are metres.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "razazozovu/Export.hpp"
@@ -39,6 +41,27 @@ class RAZAZOZOVU_EXPORT SuspectedIndexSet {
   static SuspectedIndexSet forLeg(const std::vector<int64_t>& legDistances,
                                   const std::vector<int64_t>& approximations,
                                   const std::vector<IndexPoint>& list, size_t i, DistanceTest test);
+
+  // Where the three points are in list. When list is the very list the set was
+  // made on (unchanged since), the stored positions, exactly: a point chosen
+  // twice stays two entries. Otherwise the points are found again by trip
+  // index, each after the one before it in the list (list is ordered by
+  // index); empty when any of them is gone.
+  std::optional<Positions> locate(const std::vector<IndexPoint>& list, bool sameList) const;
+
+  // The trip indices to drop for a bypass of bypassDistance metres, given the
+  // three points at `at` in list. With A and B the earlier and later end of
+  // the significantly longer leg:
+  //  - a bypass of at most bypassLimit drops the middle point;
+  //  - otherwise the lower-priority end is dropped and the other marked kept,
+  //    unless that one is already kept: then it is dropped and the
+  //    lower-priority end stays;
+  //  - with equal priorities B is dropped and A marked kept, unless A is
+  //    already kept: then both are dropped.
+  // At most one kept mark is set, on an entry of list. Throws
+  // std::out_of_range when a position is outside list.
+  std::vector<int> getRemoveIndex(double bypassDistance, std::vector<IndexPoint>& list,
+                                  const Positions& at) const;
 
   double legsDistance = 0;  // road distance of leg i - 1 plus that of leg i
   DistanceTest test = DistanceTest::LEG_BEFORE_BIGGER;

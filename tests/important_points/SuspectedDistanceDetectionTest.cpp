@@ -18,7 +18,7 @@ namespace {
 using razazozovu::LatLng;
 using razazozovu::PointType;
 using razazozovu::RoadEventPoint;
-using Test = SuspectedIndexSet::DistanceTest;
+using Leg = SuspectedIndexSet::DistanceTest;
 
 constexpr const char* kCountMismatch =
     "legs distances count and approximate distances size are different";
@@ -33,7 +33,7 @@ struct Detection : ::testing::Test {
 };
 
 struct ExpectedSet {
-  Test test;
+  Leg test;
   int32_t prev, middle, next;  // trip indices
 };
 
@@ -87,27 +87,27 @@ INSTANTIATE_TEST_SUITE_P(
         DetectionCase{"AllBigger", {2000, 2000, 2000, 2000}, {}, {}},
         DetectionCase{"NormalBiggerNormalNormal",
                       {1000, 2000, 1000, 1000},
-                      {{Test::LEG_AFTER_BIGGER, 0, 2, 4}, {Test::LEG_BEFORE_BIGGER, 2, 4, 6}},
+                      {{Leg::LEG_AFTER_BIGGER, 0, 2, 4}, {Leg::LEG_BEFORE_BIGGER, 2, 4, 6}},
                       {0, 4, 2, 6}},
         DetectionCase{"FirstLegBigger",
                       {2000, 1000, 1000, 1000},
-                      {{Test::LEG_BEFORE_BIGGER, 0, 2, 4}},
+                      {{Leg::LEG_BEFORE_BIGGER, 0, 2, 4}},
                       {0, 4}},
         DetectionCase{"RunOpenAtTheLastLeg",
                       {1000, 1000, 1000, 2000},
-                      {{Test::LEG_AFTER_BIGGER, 4, 6, 8}},
+                      {{Leg::LEG_AFTER_BIGGER, 4, 6, 8}},
                       {4, 8}},
         // 1.6 times the approximation is not significantly bigger; a metre more is.
         DetectionCase{"ExactlyTheCoefficientIsNormal", {1000, 1600, 1000, 1000}, {}, {}},
         DetectionCase{"OneMetreMoreIsBigger",
                       {1000, 1601, 1000, 1000},
-                      {{Test::LEG_AFTER_BIGGER, 0, 2, 4}, {Test::LEG_BEFORE_BIGGER, 2, 4, 6}},
+                      {{Leg::LEG_AFTER_BIGGER, 0, 2, 4}, {Leg::LEG_BEFORE_BIGGER, 2, 4, 6}},
                       {0, 4, 2, 6}},
         DetectionCase{"Alternating",
                       {1000, 2000, 1000, 2000},
-                      {{Test::LEG_AFTER_BIGGER, 0, 2, 4},
-                       {Test::LEG_BEFORE_BIGGER, 2, 4, 6},
-                       {Test::LEG_AFTER_BIGGER, 4, 6, 8}},
+                      {{Leg::LEG_AFTER_BIGGER, 0, 2, 4},
+                       {Leg::LEG_BEFORE_BIGGER, 2, 4, 6},
+                       {Leg::LEG_AFTER_BIGGER, 4, 6, 8}},
                       {0, 4, 2, 6, 4, 8}}),
     [](const ::testing::TestParamInfo<DetectionCase>& param) { return param.param.name; });
 

@@ -15,31 +15,77 @@ using razazozovu::TripDirectionSettings;
 
 namespace {
 
+// Where a trip's edge zones end, found from both ends without counting every
+// candidate.
+struct EdgeZones {
+  bool enoughCandidates = false;  // at least 2E candidates, and at least one
+  // Positions from middleBegin up to, not including, middleEnd hold every
+  // candidate outside the edge zones.
+  size_t middleBegin = 0;
+  size_t middleEnd = 0;
+  // Position of the E-th candidate from the end, the last one outside the
+  // tail edge zone (which takes the E - 1 after it); the trip's size when E
+  // is 0 (no tail edge zone).
+  size_t tailStart = 0;
+};
+
+EdgeZones findEdgeZones(const std::vector<RoadEventPoint>& points, size_t edge) {
+  EdgeZones zones;
+  const size_t pointCount = points.size();
+  size_t position = 0;
+  if (edge == 0) {
+    while (position < pointCount && !spanning::isValidPoint(points[position])) ++position;
+    if (position == pointCount) return zones;  // no candidate
+    zones.middleBegin = position;
+    zones.middleEnd = pointCount;
+    zones.tailStart = pointCount;
+    zones.enoughCandidates = true;
+    return zones;
+  }
+  size_t found = 0;
+  for (; position < pointCount && found < edge; ++position) {
+    if (spanning::isValidPoint(points[position])) ++found;
+  }
+  if (found < edge) return zones;
+  zones.middleBegin = position;  // just after the E-th candidate
+  // At least 2E candidates when E of them follow the head edge zone.
+  found = 0;
+  size_t back = pointCount;
+  while (back > zones.middleBegin && found < edge) {
+    --back;
+    if (spanning::isValidPoint(points[back])) ++found;
+  }
+  if (found < edge) return zones;
+  zones.tailStart = back;
+  zones.middleEnd = back + 1;
+  zones.enoughCandidates = true;
+  return zones;
+}
+
 // Sorts a trip's points into the selection's layers, one point at a time in
-// trip order (every position must be shown, invalid points included). Both
-// passes of a call walk the trip with a sorter of their own, so they agree on
-// every point.
+// trip order (every position must be shown, invalid points included). The
+// walk's whole state is this small object, so a copy taken at some position
+// resumes the walk from there.
 class LayerSorter {
  public:
   enum class Layer { NONE, EDGE, CORNERING, SPACING };
 
-  // edge: E; candidateCount: the trip's valid points (at least 2E);
-  // corneringLookBack: K, the trip points looked at before a candidate.
-  LayerSorter(size_t edge, size_t candidateCount, int32_t corneringLookBack)
+  // edge: E; tailStart: as in EdgeZones; corneringLookBack: K, the trip
+  // points looked at before a candidate.
+  LayerSorter(size_t edge, size_t tailStart, int32_t corneringLookBack)
       : edge_(edge),
-        // The head edge zone takes the first E candidates, the tail edge zone
-        // the E - 1 after lastMiddle; the cornering layer looks at those
-        // strictly between E and candidateCount - E.
-        lastMiddle_(edge > 0 ? candidateCount - edge : candidateCount - 1),
-        cornerEnd_(candidateCount - edge),
+        tailStart_(tailStart),
         lookBack_(corneringLookBack > 0 ? static_cast<size_t>(corneringLookBack) : 0) {}
 
   Layer layerOf(const RoadEventPoint& point, size_t position) {
     Layer layer = Layer::NONE;
     if (spanning::isValidPoint(point)) {
-      if (candidate_ < edge_ || candidate_ > lastMiddle_) {
+      // The head edge zone takes the first E candidates, the tail edge zone
+      // the E - 1 after tailStart; the cornering layer looks at those
+      // strictly between them, leaving out the (E+1)-th and tailStart.
+      if (candidate_ < edge_ || position > tailStart_) {
         layer = Layer::EDGE;
-      } else if (candidate_ > edge_ && candidate_ < cornerEnd_ && followsCornering(position)) {
+      } else if (candidate_ > edge_ && position < tailStart_ && followsCornering(position)) {
         layer = Layer::CORNERING;
       } else {
         layer = Layer::SPACING;
@@ -61,43 +107,91 @@ class LayerSorter {
   }
 
   size_t edge_;
-  size_t lastMiddle_;
-  size_t cornerEnd_;
+  size_t tailStart_;
   size_t lookBack_;
   size_t candidate_ = 0;       // candidates seen so far
   bool anyCornering_ = false;  // a CORNERING point was seen
   size_t lastCornering_ = 0;   // position of the last one
 };
 
-// What the first pass over a trip finds.
-struct LayerPlan {
-  size_t layeredCount = 0;  // edge and cornering points
-  // The spacing candidates (numbered in trip order from 0) that the spacing
-  // layer chooses, ascending; a candidate chosen twice appears twice in a row.
-  std::vector<size_t> chosenSpacing;
+// Spacing candidates between two resume points of the walk.
+constexpr size_t RESUME_INTERVAL = 256;
+
+// A place to resume the walk: the sorter as it was just before the spacing
+// candidate numbered k * RESUME_INTERVAL, which stands at position.
+struct ResumePoint {
+  LayerSorter sorter;
+  size_t position;
 };
+
+// The one walk over the whole trip, and what it finds.
+struct LayerPlan {
+  std::vector<size_t> layeredPositions;  // edge and cornering points, ascending
+  // The spacing layer's choice: trip positions, ascending; a candidate chosen
+  // twice appears twice in a row.
+  std::vector<size_t> spacingPositions;
+};
+
+// Finds the trip positions of the spacing candidates numbered (from 0, in trip
+// order) as chosen, which ascend, walking only from the nearest resume point.
+std::vector<size_t> spacingPositionsOf(const std::vector<RoadEventPoint>& points,
+                                       const std::vector<ResumePoint>& resumePoints,
+                                       const std::vector<size_t>& chosen) {
+  std::vector<size_t> positions;
+  positions.reserve(chosen.size());
+  if (chosen.empty()) return positions;
+  LayerSorter sorter = resumePoints.front().sorter;
+  size_t position = resumePoints.front().position;
+  size_t number = 0;  // of the next spacing candidate at position or after it
+  for (size_t k = 0; k < chosen.size(); ++k) {
+    const size_t wanted = chosen[k];
+    if (k > 0 && wanted == chosen[k - 1]) {
+      positions.push_back(positions.back());  // chosen twice
+      continue;
+    }
+    const size_t block = wanted / RESUME_INTERVAL;
+    if (block < resumePoints.size() && block * RESUME_INTERVAL > number) {
+      sorter = resumePoints[block].sorter;
+      position = resumePoints[block].position;
+      number = block * RESUME_INTERVAL;
+    }
+    // The first pass numbered the same walk, so wanted is met before the end.
+    for (; position < points.size(); ++position) {
+      if (sorter.layerOf(points[position], position) == LayerSorter::Layer::SPACING &&
+          number++ == wanted) {
+        break;
+      }
+    }
+    if (position == points.size()) break;
+    positions.push_back(position++);
+  }
+  return positions;
+}
 
 // Sorts the trip into layers and runs the spacing layer. remaining is R after
 // the edge zones.
-LayerPlan planLayers(const std::vector<RoadEventPoint>& points, size_t edge, size_t candidateCount,
+LayerPlan planLayers(const std::vector<RoadEventPoint>& points, const EdgeZones& zones, size_t edge,
                      int32_t lookBack, int64_t remaining) {
   LayerPlan plan;
   // gaps[i] is the great-circle distance from spacing candidate i - 1 to
   // candidate i (gaps[0] is 0), so that each gap is computed once.
   std::vector<double> gaps;
-  gaps.reserve(candidateCount - 2 * edge + 1);
+  gaps.reserve(zones.middleEnd - zones.middleBegin);
+  std::vector<ResumePoint> resumePoints;
   double pathLength = 0.0;
   size_t previousPosition = 0;
   size_t firstPosition = 0;
   size_t secondPosition = 0;
-  LayerSorter sorter(edge, candidateCount, lookBack);
+  LayerSorter sorter(edge, zones.tailStart, lookBack);
   for (size_t position = 0; position < points.size(); ++position) {
-    switch (sorter.layerOf(points[position], position)) {
+    const RoadEventPoint& point = points[position];
+    const LayerSorter before = sorter;
+    switch (sorter.layerOf(point, position)) {
       case LayerSorter::Layer::EDGE:
-        ++plan.layeredCount;
+        plan.layeredPositions.push_back(position);
         break;
       case LayerSorter::Layer::CORNERING:
-        ++plan.layeredCount;
+        plan.layeredPositions.push_back(position);
         --remaining;
         break;
       case LayerSorter::Layer::SPACING: {
@@ -106,10 +200,10 @@ LayerPlan planLayers(const std::vector<RoadEventPoint>& points, size_t edge, siz
           firstPosition = position;
         } else {
           if (gaps.size() == 1) secondPosition = position;
-          gap = GreedySpanningPointsAlgorithm::getDistance(points[previousPosition],
-                                                           points[position]);
+          gap = GreedySpanningPointsAlgorithm::getDistance(points[previousPosition], point);
           pathLength += gap;
         }
+        if (gaps.size() % RESUME_INTERVAL == 0) resumePoints.push_back({before, position});
         gaps.push_back(gap);
         previousPosition = position;
         break;
@@ -120,7 +214,7 @@ LayerPlan planLayers(const std::vector<RoadEventPoint>& points, size_t edge, siz
   }
 
   if (remaining <= 0 || gaps.size() < 2) return plan;
-  std::vector<size_t>& chosen = plan.chosenSpacing;
+  std::vector<size_t> chosen;
   chosen.reserve(
       static_cast<size_t>(std::min<int64_t>(remaining, static_cast<int64_t>(gaps.size()))));
   const double step = pathLength / static_cast<double>(remaining);
@@ -145,6 +239,7 @@ LayerPlan planLayers(const std::vector<RoadEventPoint>& points, size_t edge, siz
     }
     covered = reached;
   }
+  plan.spacingPositions = spacingPositionsOf(points, resumePoints, chosen);
   return plan;
 }
 
@@ -158,57 +253,41 @@ GreedySpanningPointsAlgorithm::GreedySpanningPointsAlgorithm(int32_t pointsPerRe
 
 std::vector<IndexPoint> GreedySpanningPointsAlgorithm::getSpanningPoints(
     const std::vector<RoadEventPoint>& points) {
-  const size_t pointCount = points.size();
   // maxPointsCount is positive once both factors are.
   if (pointsInRequest <= 0 || maxRequestCount <= 0 ||
-      pointCount <= static_cast<size_t>(maxPointsCount)) {
+      points.size() <= static_cast<size_t>(maxPointsCount)) {
     return SimpleSpanningPointsAlgorithm::getSpanningPoints(points);
   }
   const int32_t edgeSetting = TripDirectionSettings::getEdgePriorityPointsCount();
   if (edgeSetting < 0) return SimpleSpanningPointsAlgorithm::getSpanningPoints(points);
   const size_t edge = static_cast<size_t>(edgeSetting);
-  const size_t candidateCount =
-      static_cast<size_t>(std::count_if(points.begin(), points.end(), spanning::isValidPoint));
-  if (candidateCount == 0 || candidateCount < 2 * edge) {
-    return SimpleSpanningPointsAlgorithm::getSpanningPoints(points);
-  }
+  const EdgeZones zones = findEdgeZones(points, edge);
+  if (!zones.enoughCandidates) return SimpleSpanningPointsAlgorithm::getSpanningPoints(points);
   const int32_t lookBack = TripDirectionSettings::getCorneringPointCount();
   const int64_t remaining =
       static_cast<int64_t>(getLocalMaximum(maxPointsCount)) - 2 * static_cast<int64_t>(edge);
 
-  // First pass: sort the trip into layers, measure the spacing candidates and
-  // choose among them.
-  const LayerPlan plan = planLayers(points, edge, candidateCount, lookBack, remaining);
-  const std::vector<size_t>& chosenSpacing = plan.chosenSpacing;
+  const LayerPlan plan = planLayers(points, zones, edge, lookBack, remaining);
 
-  // Second pass: every layer's points, already in index order. IndexPoints are
-  // made only for these, into a list of exactly their number.
+  // The layers' points merged in index order (the two lists never share a
+  // position). IndexPoints are made only for these, into a list of exactly
+  // their number.
+  const std::vector<size_t>& layered = plan.layeredPositions;
+  const std::vector<size_t>& spacing = plan.spacingPositions;
   std::vector<IndexPoint> selected;
-  selected.reserve(plan.layeredCount + chosenSpacing.size());
-  LayerSorter sorter(edge, candidateCount, lookBack);
-  size_t spacingNumber = 0;
-  size_t nextChosen = 0;
-  for (size_t position = 0; position < pointCount; ++position) {
-    const RoadEventPoint& point = points[position];
-    switch (sorter.layerOf(point, position)) {
-      case LayerSorter::Layer::EDGE:
-      case LayerSorter::Layer::CORNERING:
-        selected.emplace_back(point, static_cast<uint32_t>(position));
-        break;
-      case LayerSorter::Layer::SPACING:
-        if (nextChosen < chosenSpacing.size() && chosenSpacing[nextChosen] == spacingNumber) {
-          selected.emplace_back(point, static_cast<uint32_t>(position));
-          ++nextChosen;
-          // Chosen twice: the same point again.
-          if (nextChosen < chosenSpacing.size() && chosenSpacing[nextChosen] == spacingNumber) {
-            selected.push_back(selected.back());
-            ++nextChosen;
-          }
-        }
-        ++spacingNumber;
-        break;
-      case LayerSorter::Layer::NONE:
-        break;
+  selected.reserve(layered.size() + spacing.size());
+  size_t nextLayered = 0;
+  for (size_t nextSpacing = 0; nextSpacing <= spacing.size(); ++nextSpacing) {
+    const size_t until = nextSpacing < spacing.size() ? spacing[nextSpacing] : points.size();
+    for (; nextLayered < layered.size() && layered[nextLayered] < until; ++nextLayered) {
+      const size_t position = layered[nextLayered];
+      selected.emplace_back(points[position], static_cast<uint32_t>(position));
+    }
+    if (nextSpacing == spacing.size()) break;
+    if (nextSpacing > 0 && spacing[nextSpacing - 1] == until) {
+      selected.push_back(selected.back());  // chosen twice: the same point again
+    } else {
+      selected.emplace_back(points[until], static_cast<uint32_t>(until));
     }
   }
   return selected;

@@ -24,13 +24,15 @@
 // when E is negative, or when fewer than 2E candidates exist (the edge zones
 // would overlap). The simple selection never exceeds the candidates.
 //
-// A call walks the trip three times: it counts the candidates, then sorts the
-// points into layers while measuring the spacing candidates and chooses among
-// them, then makes the result. K is read once per call. Besides the result
-// (allocated at its exact size, IndexPoints made only for the points returned)
-// it allocates one array of the gaps between consecutive spacing candidates
-// (8 bytes each, so each gap is computed once) and the list of the chosen
-// spacing candidates.
+// A call walks the whole trip once: it sorts the points into layers while
+// measuring the spacing candidates (the edge zones are found first from both
+// ends), then chooses the spacing points and finds their positions by walking
+// again only from the nearest of the resume points kept every 256 spacing
+// candidates. K is read once per call. Besides the result (allocated at its
+// exact size, IndexPoints made only for the points returned) it allocates the
+// gaps between consecutive spacing candidates (8 bytes each, so each gap is
+// computed once), the positions of the edge and cornering points and the
+// resume points.
 #pragma once
 
 #include <cstddef>

@@ -1,5 +1,3 @@
-#include "spanning/GreedySpanningPointsAlgorithm.hpp"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,6 +12,7 @@
 #include "razazozovu/RoadEventPoint.hpp"
 #include "razazozovu/TripDirectionSettings.hpp"
 #include "spanning/DivideSpanningPointsAlgorithm.hpp"
+#include "spanning/GreedySpanningPointsAlgorithm.hpp"
 #include "spanning/LocalMaximum.hpp"
 #include "spanning/SpanningPointTerms.hpp"
 #include "support/SettingsGuard.hpp"
@@ -37,7 +36,8 @@ const RoadEventPoint kInvalid = at(0.0, 0.0);
 // count points northwards along a meridian, about 111 m apart.
 std::vector<RoadEventPoint> straightTrip(size_t count) {
   std::vector<RoadEventPoint> trip;
-  for (size_t i = 0; i < count; ++i) trip.push_back(at(10.0 + 0.001 * static_cast<double>(i), 20.0));
+  for (size_t i = 0; i < count; ++i)
+    trip.push_back(at(10.0 + 0.001 * static_cast<double>(i), 20.0));
   return trip;
 }
 
@@ -152,13 +152,15 @@ TEST_F(GreedySpanningPoints, FortyOrMoreCorneringPointsLeaveNoSpacingPoint) {
   };
   for (const Case& c : cases) {
     std::vector<RoadEventPoint> trip = straightTrip(100);
-    for (uint32_t i = c.firstCornering; i <= c.lastCornering; ++i) trip[i].mtype = PointType::CORNERING;
+    for (uint32_t i = c.firstCornering; i <= c.lastCornering; ++i)
+      trip[i].mtype = PointType::CORNERING;
     TripDirectionSettings::setCorneringPointCount(c.lookBack);
     Indices expected;
     range(expected, 0, 11);
     expected.insert(expected.end(), c.middle.begin(), c.middle.end());
     range(expected, 89, 99);
-    EXPECT_EQ(selectGreedy(trip), expected) << "cornering " << c.firstCornering << ".." << c.lastCornering;
+    EXPECT_EQ(selectGreedy(trip), expected)
+        << "cornering " << c.firstCornering << ".." << c.lastCornering;
   }
 }
 
@@ -218,12 +220,9 @@ TEST_F(GreedySpanningPoints, UndefinedConfigurationsFallBackToTheSimpleSelection
     size_t invalidPoints;  // the first ones of a 100-point trip
   };
   const Case cases[] = {
-      {"fewer than 2E candidates", 10, 7, 12, 77},
-      {"no request", 10, 0, 12, 0},
-      {"negative request count", 10, -3, 12, 0},
-      {"no point per request", 0, 7, 12, 0},
-      {"negative points per request", -10, 7, 12, 0},
-      {"negative edge count", 10, 7, -1, 0},
+      {"fewer than 2E candidates", 10, 7, 12, 77},    {"no request", 10, 0, 12, 0},
+      {"negative request count", 10, -3, 12, 0},      {"no point per request", 0, 7, 12, 0},
+      {"negative points per request", -10, 7, 12, 0}, {"negative edge count", 10, 7, -1, 0},
       {"every point invalid", 10, 7, 0, 100},
   };
   for (const Case& c : cases) {
@@ -268,7 +267,8 @@ TEST(GreedySpanningPointsDistance, PathLengthLeavesOutStartElementsAtEachEnd) {
   EXPECT_EQ(GreedySpanningPointsAlgorithm::getDistance(1, list), gap(1));
   EXPECT_EQ(GreedySpanningPointsAlgorithm::getDistance(2, list), 0.0);
   EXPECT_EQ(GreedySpanningPointsAlgorithm::getDistance(-1, list), 0.0);
-  EXPECT_EQ(GreedySpanningPointsAlgorithm::getDistance(std::numeric_limits<int32_t>::max(), list), 0.0);
+  EXPECT_EQ(GreedySpanningPointsAlgorithm::getDistance(std::numeric_limits<int32_t>::max(), list),
+            0.0);
   EXPECT_EQ(GreedySpanningPointsAlgorithm::getDistance(0, {list[0]}), 0.0);
   EXPECT_EQ(GreedySpanningPointsAlgorithm::getDistance(0, {}), 0.0);
   EXPECT_EQ(GreedySpanningPointsAlgorithm::getDistance(at(0, 0), at(0, 1)), 111194.92664455874);
@@ -276,7 +276,8 @@ TEST(GreedySpanningPointsDistance, PathLengthLeavesOutStartElementsAtEachEnd) {
 
 TEST_F(GreedySpanningPoints, EdgePointsWalkFromFirstTowardLast) {
   // Positions: 0 valid, 1 invalid, 2 valid, 3 valid, 4 invalid, 5 valid.
-  const std::vector<RoadEventPoint> trip = {at(1, 1), kInvalid, at(3, 3), at(4, 4), kInvalid, at(6, 6)};
+  const std::vector<RoadEventPoint> trip = {at(1, 1), kInvalid, at(3, 3),
+                                            at(4, 4), kInvalid, at(6, 6)};
   const GreedySpanningPointsAlgorithm greedy(kPointsInRequest, kRequestCount);
   const auto latitudes = [&](size_t first, size_t last) {
     std::vector<double> lats;
@@ -365,7 +366,8 @@ std::vector<IndexPoint> naiveGreedy(const std::vector<RoadEventPoint>& points,
           c.end());
   double length = 0.0;
   for (size_t k = 0; k + 1 < c.size(); ++k) {
-    length += distanceEarth(c[k].point->lat, c[k].point->lng, c[k + 1].point->lat, c[k + 1].point->lng);
+    length +=
+        distanceEarth(c[k].point->lat, c[k].point->lng, c[k + 1].point->lat, c[k + 1].point->lng);
   }
   if (remaining > 0 && c.size() >= 2) {
     const double s = length / static_cast<double>(remaining);
@@ -395,6 +397,46 @@ std::vector<IndexPoint> naiveGreedy(const std::vector<RoadEventPoint>& points,
   return result;
 }
 
+// A random walk of count points, mostly 100 to 200 m apart with now and then a
+// long gap; each point is a repeat of the last position, a CORNERING point or
+// invalid with the given shares.
+std::vector<RoadEventPoint> randomTrip(std::mt19937_64& random, size_t count, double invalidShare,
+                                       double corneringShare, double repeatShare) {
+  std::uniform_real_distribution<double> unit(0.0, 1.0);
+  std::uniform_real_distribution<double> step(-0.002, 0.002);
+  std::vector<RoadEventPoint> trip;
+  double lat = 45.0;
+  double lng = 7.0;
+  for (size_t i = 0; i < count; ++i) {
+    if (unit(random) >= repeatShare) {
+      const double jump = unit(random) < 0.05 ? 40.0 : 1.0;  // sometimes a long gap
+      lat += step(random) * jump;
+      lng += step(random) * jump;
+    }
+    RoadEventPoint p = at(lat, lng);
+    if (unit(random) < corneringShare) p.mtype = PointType::CORNERING;
+    if (unit(random) < invalidShare) p.lat = unit(random) < 0.5 ? 0.0 : -1.0;
+    trip.push_back(p);
+  }
+  return trip;
+}
+
+// The class's selection is the step-by-step one, point for point.
+void expectNaiveSelection(const std::vector<RoadEventPoint>& trip,
+                          const std::vector<IndexPoint>& fast, int32_t pointsInRequest,
+                          int32_t requestCount) {
+  const std::vector<IndexPoint> naive = naiveGreedy(trip, pointsInRequest, requestCount);
+  ASSERT_EQ(indicesOf(fast), indicesOf(naive))
+      << trip.size() << " points, configuration " << pointsInRequest << "x" << requestCount
+      << ", E " << TripDirectionSettings::getEdgePriorityPointsCount() << ", K "
+      << TripDirectionSettings::getCorneringPointCount();
+  for (size_t i = 0; i < fast.size(); ++i) {
+    ASSERT_EQ(fast[i].latLng.lat, trip[fast[i].index].lat);
+    ASSERT_EQ(fast[i].point->lng, trip[fast[i].index].lng);
+    ASSERT_FALSE(fast[i].kept);
+  }
+}
+
 TEST_F(GreedySpanningPoints, MatchesStepByStepSelectionOnRandomTrips) {
   constexpr uint64_t kSeed = 7309;
   std::cout << "random seed " << kSeed << '\n';
@@ -408,8 +450,6 @@ TEST_F(GreedySpanningPoints, MatchesStepByStepSelectionOnRandomTrips) {
   const double invalidShares[] = {0.0, 0.1, 0.5, 0.9};
   const double corneringShares[] = {0.0, 0.05, 0.3};
   const double repeatShares[] = {0.0, 0.3};
-  std::uniform_real_distribution<double> unit(0.0, 1.0);
-  std::uniform_real_distribution<double> step(-0.002, 0.002);
 
   size_t reduced = 0;
   size_t withRepeatedPoint = 0;
@@ -422,33 +462,12 @@ TEST_F(GreedySpanningPoints, MatchesStepByStepSelectionOnRandomTrips) {
     const double repeatShare = pick(repeatShares);
     const size_t count = std::uniform_int_distribution<size_t>(1, 300)(random);
 
-    std::vector<RoadEventPoint> trip;
-    double lat = 45.0;
-    double lng = 7.0;
-    for (size_t i = 0; i < count; ++i) {
-      if (unit(random) >= repeatShare) {
-        const double jump = unit(random) < 0.05 ? 40.0 : 1.0;  // sometimes a long gap
-        lat += step(random) * jump;
-        lng += step(random) * jump;
-      }
-      RoadEventPoint p = at(lat, lng);
-      if (unit(random) < corneringShare) p.mtype = PointType::CORNERING;
-      if (unit(random) < invalidShare) p.lat = unit(random) < 0.5 ? 0.0 : -1.0;
-      trip.push_back(p);
-    }
-
+    const std::vector<RoadEventPoint> trip =
+        randomTrip(random, count, invalidShare, corneringShare, repeatShare);
     GreedySpanningPointsAlgorithm greedy(pointsInRequest, requestCount);
     const std::vector<IndexPoint> fast = greedy.getSpanningPoints(trip);
-    const std::vector<IndexPoint> naive = naiveGreedy(trip, pointsInRequest, requestCount);
-    ASSERT_EQ(indicesOf(fast), indicesOf(naive))
-        << "trial " << trial << ", " << count << " points, configuration " << pointsInRequest
-        << "x" << requestCount << ", E " << TripDirectionSettings::getEdgePriorityPointsCount()
-        << ", K " << TripDirectionSettings::getCorneringPointCount();
-    for (size_t i = 0; i < fast.size(); ++i) {
-      ASSERT_EQ(fast[i].latLng.lat, trip[fast[i].index].lat);
-      ASSERT_EQ(fast[i].point->lng, trip[fast[i].index].lng);
-      ASSERT_FALSE(fast[i].kept);
-    }
+    ASSERT_NO_FATAL_FAILURE(expectNaiveSelection(trip, fast, pointsInRequest, requestCount))
+        << "trial " << trial;
     if (fast.size() < selectSimple(trip).size()) ++reduced;
     if (std::adjacent_find(fast.begin(), fast.end(), [](const IndexPoint& a, const IndexPoint& b) {
           return a.index == b.index;
@@ -459,6 +478,33 @@ TEST_F(GreedySpanningPoints, MatchesStepByStepSelectionOnRandomTrips) {
   // The trips exercise the layers, not only the fallbacks.
   EXPECT_GT(reduced, 500u);
   EXPECT_GT(withRepeatedPoint, 10u);
+}
+
+// Trips of thousands of points: the spacing layer chooses among thousands of
+// candidates, up to the far end of the trip, and with a large request budget
+// it chooses hundreds of them, some twice.
+TEST_F(GreedySpanningPoints, MatchesStepByStepSelectionOnLongTrips) {
+  struct Case {
+    int32_t pointsInRequest;
+    int32_t requestCount;
+    int32_t edge;
+    size_t count;
+    double invalidShare;
+    double corneringShare;
+  };
+  const Case cases[] = {
+      {10, 7, 12, 3000, 0.0, 0.02}, {10, 7, 12, 5000, 0.3, 0.05}, {10, 100, 12, 4000, 0.1, 0.01},
+      {10, 100, 0, 1500, 0.0, 0.0}, {3, 400, 25, 2500, 0.5, 0.1},
+  };
+  std::mt19937_64 random(4021);
+  for (const Case& c : cases) {
+    TripDirectionSettings::setEdgePriorityPointsCount(c.edge);
+    const std::vector<RoadEventPoint> trip =
+        randomTrip(random, c.count, c.invalidShare, c.corneringShare, 0.0);
+    GreedySpanningPointsAlgorithm greedy(c.pointsInRequest, c.requestCount);
+    const std::vector<IndexPoint> fast = greedy.getSpanningPoints(trip);
+    ASSERT_NO_FATAL_FAILURE(expectNaiveSelection(trip, fast, c.pointsInRequest, c.requestCount));
+  }
 }
 
 }  // namespace

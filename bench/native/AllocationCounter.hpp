@@ -3,7 +3,9 @@
 // The benchmark binary replaces the global operator new and delete; while an
 // AllocationCounter is alive, every allocation made on the thread that created
 // it adds its size to the counter (frees are not subtracted: this is what a
-// call asked of the heap, not what it kept).
+// call asked of the heap, not what it kept). Counters nest: a counter made
+// while another is alive takes every allocation until it is destroyed, so a
+// stretch can be kept off an enclosing count.
 #pragma once
 
 #include <cstddef>

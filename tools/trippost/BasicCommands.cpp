@@ -1,0 +1,140 @@
+// simulate, classify, score and settings: the subcommands that need no
+// directions loop.
+#include <iomanip>
+#include <nlohmann/json.hpp>
+#include <stdexcept>
+
+#include "Commands.hpp"
+#include "EventsFile.hpp"
+#include "InputError.hpp"
+#include "ScoreReplay.hpp"
+#include "SettingsOverrides.hpp"
+#include "TextFile.hpp"
+#include "TextValues.hpp"
+#include "TripReader.hpp"
+#include "TripWriter.hpp"
+#include "razazozovu/TransportationClassifierInterface.hpp"
+
+namespace trippost {
+
+namespace {
+
+using nlohmann::json;
+
+bool hasExtension(const std::string& path, const std::string& extension) {
+  if (path.size() < extension.size()) return false;
+  std::string end = path.substr(path.size() - extension.size());
+  for (char& c : end) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return end == extension;
+}
+
+json scoreJson(const razazozovu::ScoreRec& s) {
+  return {{"accelScore", s.accelScore},
+          {"corneringScore", s.corneringScore},
+          {"fuelScore", s.fuelScore},
+          {"totalScore", s.totalScore},
+          {"startTime", s.startTime},
+          {"startLat", s.startLat},
+          {"startLongit", s.startLongit},
+          {"endTime", s.endTime},
+          {"endLat", s.endLat},
+          {"endLongit", s.endLongit},
+          {"confirmTripEndedTimestamp", s.confirmTripEndedTimestamp}};
+}
+
+}  // namespace
+
+void runSimulate(const SimulateOptions& options, std::ostream& out) {
+  const bool gpx = hasExtension(options.out, ".gpx");
+  if (!gpx && !hasExtension(options.out, ".csv")) {
+    throw InputError("--out " + options.out + ": the trip file must end in .csv or .gpx");
+  }
+  sim::Scenario scenario;
+  try {
+    scenario = sim::makeScenario(options.scenario);
+  } catch (const std::invalid_argument& e) {
+    throw InputError(std::string("cannot simulate that trip: ") + e.what());
+  }
+  const std::vector<razazozovu::RoadEventPoint>& points = scenario.drive.points;
+  const std::string tripText = gpx ? tripToGpx(points) : tripToCsv(points);
+  std::string eventsText;
+  if (!options.eventsOut.empty()) {
+    std::vector<ScoreEvent> events;
+    for (const sim::DrivingEvent& e : scenario.drive.events) {
+      events.push_back({e.time, static_cast<int32_t>(e.kind), e.magnitude});
+    }
+    eventsText = eventsToCsv(events);
+  }
+  OutputFiles files;
+  files.add(options.out, tripText);
+  if (!options.eventsOut.empty()) files.add(options.eventsOut, eventsText);
+  files.commit();
+
+  out << "wrote " << points.size() << " points (" << scenario.drive.gpsFixCount << " GPS fixes) to "
+      << options.out << "\n";
+  out << "glitches at trip indices:";
+  for (size_t g : scenario.drive.glitches) out << " " << g;
+  out << (scenario.drive.glitches.empty() ? " none\n" : "\n");
+  if (!options.eventsOut.empty()) {
+    out << "wrote " << scenario.drive.events.size() << " driving events to " << options.eventsOut << "\n";
+  }
+}
+
+void runClassify(const ClassifyOptions& options, std::ostream& out) {
+  const std::vector<razazozovu::RoadEventPoint> points = readTrip(options.trip);
+  razazozovu::TransportationParams params;
+  params.expectedGPSPointCount = options.expectedFixes;
+  const std::vector<razazozovu::TransportationResult> results =
+      razazozovu::TransportationClassifierInterface::get()->classify(points, params);
+  if (options.json) {
+    json list = json::array();
+    for (const razazozovu::TransportationResult& r : results) {
+      list.push_back({{"type", transportationTypeName(r.type)}, {"confidence", r.confidence}});
+    }
+    out << json{{"points", points.size()}, {"expectedFixes", options.expectedFixes}, {"results", list}}.dump(2)
+        << "\n";
+    return;
+  }
+  out << options.trip << ": " << points.size() << " points, " << options.expectedFixes << " GPS fixes expected\n";
+  for (const razazozovu::TransportationResult& r : results) {
+    out << "  " << std::left << std::setw(12) << transportationTypeName(r.type) << " confidence "
+        << formatNumber(r.confidence) << "\n";
+  }
+}
+
+void runScore(const ScoreOptions& options, std::ostream& out) {
+  const std::vector<ScoreEvent> events = parseEventsCsv(readTextFile(options.events), options.events);
+  TripEnds ends;
+  ends.startTime = events.front().time;
+  ends.endTime = events.back().time;
+  ScoreReplayResult result;
+  try {
+    result = replayScore(events, ends);
+  } catch (const std::invalid_argument& e) {
+    throw InputError(options.events + ": the events from the first to the last: " + e.what());
+  }
+  const razazozovu::ScoreRec& s = result.score;
+  if (options.json) {
+    out << json{{"events", events.size()},
+                {"scoredEvents", result.scoredEvents},
+                {"evaluations", result.evaluations},
+                {"score", scoreJson(s)}}
+               .dump(2)
+        << "\n";
+    return;
+  }
+  out << options.events << ": " << events.size() << " events (" << result.scoredEvents
+      << " at or above their kind's threshold) over " << formatNumber(static_cast<double>(s.endTime - s.startTime) / 60000.0)
+      << " minutes, evaluated " << result.evaluations << " times\n";
+  out << "  acceleration " << s.accelScore << ", cornering " << s.corneringScore << ", fuel " << s.fuelScore
+      << ", total " << s.totalScore << "\n";
+}
+
+void runSettings(std::ostream& out) {
+  for (const SettingDescription& s : describeSettings()) {
+    out << std::left << std::setw(34) << s.getter << std::setw(20) << s.type << std::setw(12) << s.value << s.group
+        << "\n";
+  }
+}
+
+}  // namespace trippost

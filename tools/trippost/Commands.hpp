@@ -1,0 +1,36 @@
+// The subcommands of trippost, each given its parsed options and the stream
+// for its report. Faults in the user's input throw InputError.
+#pragma once
+
+#include <cstdint>
+#include <ostream>
+#include <string>
+
+#include "sim/Scenario.hpp"
+
+namespace trippost {
+
+struct SimulateOptions {
+  sim::ScenarioParams scenario = sim::defaultScenarioParams();
+  std::string out;          // .csv or .gpx
+  std::string eventsOut;    // driving events as CSV; none when empty
+};
+void runSimulate(const SimulateOptions& options, std::ostream& out);
+
+struct ClassifyOptions {
+  std::string trip;
+  int32_t expectedFixes = 0;
+  bool json = false;
+};
+void runClassify(const ClassifyOptions& options, std::ostream& out);
+
+struct ScoreOptions {
+  std::string events;
+  bool json = false;
+};
+void runScore(const ScoreOptions& options, std::ostream& out);
+
+// Every setting --set knows, with its type and current value.
+void runSettings(std::ostream& out);
+
+}  // namespace trippost

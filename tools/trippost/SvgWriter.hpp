@@ -1,0 +1,23 @@
+// An SVG picture of one trip: the city's roads, the recorded trip, the final
+// road route, the important points, the suspected places, the removed points
+// and the glitches, with a legend, a scale bar and a few lines of summary.
+// Self-contained (no script, no external font or image); opens in any browser.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "MapLayers.hpp"
+#include "sim/CityGrid.hpp"
+
+namespace trippost {
+
+struct SvgCaption {
+  std::string title;
+  std::vector<std::string> lines;  // summary lines under the legend
+};
+
+// `city` may be null (no roads drawn; the frame is then centred on the trip).
+std::string mapSvg(const MapLayers& layers, const sim::City* city, const SvgCaption& caption);
+
+}  // namespace trippost

@@ -1,0 +1,95 @@
+#include "Trippost.hpp"
+
+#include <CLI/CLI.hpp>
+#include <algorithm>
+#include <functional>
+
+#include "Commands.hpp"
+#include "InputError.hpp"
+#include "SettingsOverrides.hpp"
+
+namespace trippost {
+
+namespace {
+
+constexpr int kInputFault = 2;
+constexpr int kInternalFault = 1;
+
+// Adds --set to a subcommand; every occurrence takes one NAME=VALUE.
+void addSettingsOption(CLI::App& command, std::vector<std::string>& assignments) {
+  command
+      .add_option("--set", assignments,
+                  "Change a setting before running, named by its getter (see `trippost settings`), "
+                  "e.g. --set getSignificantlyBigCoef=1.8; may be repeated")
+      ->type_name("NAME=VALUE")
+      ->allow_extra_args(false);
+}
+
+}  // namespace
+
+int runTrippost(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
+  CLI::App app{"trippost: the trip post-processing library from the command line"};
+  app.name("trippost");
+  app.require_subcommand(1);
+  app.fallthrough(false);
+  std::vector<std::string> assignments;
+  std::function<void()> command;
+
+  SimulateOptions simulate;
+  CLI::App* simulateCommand = app.add_subcommand("simulate", "Write a simulated trip (and its driving events)");
+  simulateCommand->add_option("--seed", simulate.scenario.seed, "Scenario seed")
+      ->check([](const std::string& value) {
+        const bool digits = !value.empty() && value.find_first_not_of("0123456789") == std::string::npos;
+        return digits ? std::string() : "the seed is a whole number from 0 up";
+      })
+      ->capture_default_str();
+  simulateCommand->add_option("--minutes", simulate.scenario.minutes, "Trip length, minutes")->capture_default_str();
+  simulateCommand->add_option("--glitches", simulate.scenario.glitches, "GPS fixes displaced onto a neighbouring street")
+      ->capture_default_str();
+  simulateCommand->add_option("--out", simulate.out, "Trip file to write, FILE.csv or FILE.gpx")->required();
+  simulateCommand->add_option("--events", simulate.eventsOut, "Driving events to write, FILE.csv (for `score`)");
+  addSettingsOption(*simulateCommand, assignments);
+  simulateCommand->callback([&] { command = [&] { runSimulate(simulate, out); }; });
+
+  ClassifyOptions classify;
+  CLI::App* classifyCommand = app.add_subcommand("classify", "Subway and plane confidences of a trip");
+  classifyCommand->add_option("TRIP", classify.trip, "Trip file, CSV (lat,lng,time,speed,type) or GPX 1.1")
+      ->required();
+  classifyCommand->add_option("--expected-fixes", classify.expectedFixes, "GPS fixes the trip should have had")
+      ->required();
+  classifyCommand->add_flag("--json", classify.json, "Print JSON");
+  addSettingsOption(*classifyCommand, assignments);
+  classifyCommand->callback([&] { command = [&] { runClassify(classify, out); }; });
+
+  ScoreOptions score;
+  CLI::App* scoreCommand = app.add_subcommand("score", "Trip score from driving events (time,kind,magnitude)");
+  scoreCommand->add_option("EVENTS", score.events, "Events file, CSV: time in ms, kind code, magnitude")->required();
+  scoreCommand->add_flag("--json", score.json, "Print JSON");
+  addSettingsOption(*scoreCommand, assignments);
+  scoreCommand->callback([&] { command = [&] { runScore(score, out); }; });
+
+  CLI::App* settingsCommand = app.add_subcommand("settings", "List every setting with its type and value");
+  addSettingsOption(*settingsCommand, assignments);
+  settingsCommand->callback([&] { command = [&] { runSettings(out); }; });
+
+  std::vector<std::string> reversed(arguments.rbegin(), arguments.rend());
+  try {
+    app.parse(reversed);
+  } catch (const CLI::ParseError& e) {
+    const int status = app.exit(e, out, err);
+    return status == static_cast<int>(CLI::ExitCodes::Success) ? 0 : kInputFault;
+  }
+  try {
+    for (const std::string& assignment : assignments) applySetting(assignment);
+    if (command) command();
+    return 0;
+  } catch (const InputError& e) {
+    err << "trippost: " << e.what() << "\n";
+    return kInputFault;
+  } catch (const std::exception& e) {
+    err << "trippost: internal error: " << e.what() << "\n";
+    return kInternalFault;
+  }
+}
+
+}  // namespace trippost

@@ -1,5 +1,6 @@
 #include "ApplicationLoop.hpp"
 
+#include <algorithm>
 #include <chrono>
 #include <cstddef>
 #include <utility>
@@ -81,6 +82,47 @@ std::vector<double> RoutedRequests::turnScores() const {
   std::vector<double> result;
   for (const DirectionsLeg& leg : legs) result.push_back(leg.turnScore);
   return result;
+}
+
+GlitchTally& GlitchTally::operator+=(const GlitchTally& other) {
+  glitches += other.glitches;
+  importantGlitches += other.importantGlitches;
+  removed += other.removed;
+  removedGlitches += other.removedGlitches;
+  removedByDistance += other.removedByDistance;
+  glitchesByDistance += other.glitchesByDistance;
+  removedByTurns += other.removedByTurns;
+  glitchesByTurns += other.glitchesByTurns;
+  return *this;
+}
+
+GlitchTally tallyGlitches(const std::vector<size_t>& glitches, const LoopOutcome& outcome) {
+  const auto isGlitch = [&](int64_t index) {
+    return std::any_of(glitches.begin(), glitches.end(), [&](size_t g) { return static_cast<int64_t>(g) == index; });
+  };
+  const auto distinct = [](std::vector<int64_t> indices) {
+    std::sort(indices.begin(), indices.end());
+    indices.erase(std::unique(indices.begin(), indices.end()), indices.end());
+    return indices;
+  };
+  const auto countGlitches = [&](const std::vector<int64_t>& indices) {
+    return static_cast<int>(std::count_if(indices.begin(), indices.end(), isGlitch));
+  };
+  GlitchTally tally;
+  tally.glitches = static_cast<int>(glitches.size());
+  tally.importantGlitches = countGlitches(distinct(outcome.importantIndices));
+  std::vector<int64_t> all = outcome.removedByDistance;
+  all.insert(all.end(), outcome.removedByTurns.begin(), outcome.removedByTurns.end());
+  const std::vector<int64_t> removed = distinct(all);
+  const std::vector<int64_t> byDistance = distinct(outcome.removedByDistance);
+  const std::vector<int64_t> byTurns = distinct(outcome.removedByTurns);
+  tally.removed = static_cast<int>(removed.size());
+  tally.removedGlitches = countGlitches(removed);
+  tally.removedByDistance = static_cast<int>(byDistance.size());
+  tally.glitchesByDistance = countGlitches(byDistance);
+  tally.removedByTurns = static_cast<int>(byTurns.size());
+  tally.glitchesByTurns = countGlitches(byTurns);
+  return tally;
 }
 
 LoopOutcome runApplicationLoop(ListImportantPointsInterface& facade, const std::vector<RoadEventPoint>& trip,

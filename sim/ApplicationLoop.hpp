@@ -53,6 +53,23 @@ struct LoopOutcome {
   double facadeSeconds = 0.0;              // time spent inside the facade
 };
 
+// How the loop's removals compare with a drive's glitches. Only a glitch that
+// is an important point can be removed, so recall counts those.
+struct GlitchTally {
+  int glitches = 0;              // in the drive
+  int importantGlitches = 0;     // glitches chosen as important points
+  int removed = 0;               // distinct trip indices removed by either refinement
+  int removedGlitches = 0;       // of them, glitches
+  int removedByDistance = 0;     // distinct, by refineRoadEventPoints
+  int glitchesByDistance = 0;
+  int removedByTurns = 0;        // distinct, by refinePointsWithTurnFilter
+  int glitchesByTurns = 0;
+
+  GlitchTally& operator+=(const GlitchTally& other);
+};
+
+GlitchTally tallyGlitches(const std::vector<size_t>& glitches, const LoopOutcome& outcome);
+
 // Runs the whole loop on a fresh facade. Failures the facade records are
 // collected in `errors`; the loop goes on with the fallbacks, as the
 // application would.

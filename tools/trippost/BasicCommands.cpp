@@ -7,6 +7,7 @@
 #include "Commands.hpp"
 #include "EventsFile.hpp"
 #include "InputError.hpp"
+#include "JsonValues.hpp"
 #include "ScoreReplay.hpp"
 #include "SettingsOverrides.hpp"
 #include "TextFile.hpp"
@@ -26,20 +27,6 @@ bool hasExtension(const std::string& path, const std::string& extension) {
   std::string end = path.substr(path.size() - extension.size());
   for (char& c : end) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   return end == extension;
-}
-
-json scoreJson(const razazozovu::ScoreRec& s) {
-  return {{"accelScore", s.accelScore},
-          {"corneringScore", s.corneringScore},
-          {"fuelScore", s.fuelScore},
-          {"totalScore", s.totalScore},
-          {"startTime", s.startTime},
-          {"startLat", s.startLat},
-          {"startLongit", s.startLongit},
-          {"endTime", s.endTime},
-          {"endLat", s.endLat},
-          {"endLongit", s.endLongit},
-          {"confirmTripEndedTimestamp", s.confirmTripEndedTimestamp}};
 }
 
 }  // namespace
@@ -89,7 +76,7 @@ void runClassify(const ClassifyOptions& options, std::ostream& out) {
   if (options.json) {
     json list = json::array();
     for (const razazozovu::TransportationResult& r : results) {
-      list.push_back({{"type", transportationTypeName(r.type)}, {"confidence", r.confidence}});
+      list.push_back(transportationJson(r));
     }
     out << json{{"points", points.size()}, {"expectedFixes", options.expectedFixes}, {"results", list}}.dump(2)
         << "\n";

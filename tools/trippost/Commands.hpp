@@ -30,6 +30,28 @@ struct ScoreOptions {
 };
 void runScore(const ScoreOptions& options, std::ostream& out);
 
+struct PlanOptions {
+  std::string trip;
+  std::string geojson;  // map to write; none when empty
+};
+void runPlan(const PlanOptions& options, std::ostream& out);
+
+struct DemoOptions {
+  sim::ScenarioParams scenario = sim::defaultScenarioParams();
+  std::string svg = "trippost-demo.svg";
+  std::string geojson;  // map to write; none when empty
+  bool json = false;    // the summary as JSON
+};
+void runDemo(const DemoOptions& options, std::ostream& out);
+
+struct EvalOptions {
+  int seeds = 20;        // scenarios, seeds 1 to seeds
+  int glitches = 3;
+  double minutes = 10.0;
+  bool json = false;
+};
+void runEval(const EvalOptions& options, std::ostream& out);
+
 // Every setting --set knows, with its type and current value.
 void runSettings(std::ostream& out);
 

@@ -3,10 +3,13 @@
 #include <CLI/CLI.hpp>
 #include <algorithm>
 #include <functional>
+#include <iostream>
 
 #include "Commands.hpp"
 #include "InputError.hpp"
 #include "SettingsOverrides.hpp"
+#include "log/Log.hpp"
+#include "razazozovu/TripDirectionSettings.hpp"
 
 namespace trippost {
 
@@ -25,6 +28,38 @@ void addSettingsOption(CLI::App& command, std::vector<std::string>& assignments)
       ->allow_extra_args(false);
 }
 
+// --seed, --minutes and --glitches of a simulated trip.
+void addScenarioOptions(CLI::App& command, sim::ScenarioParams& scenario) {
+  command.add_option("--seed", scenario.seed, "Scenario seed")
+      ->check([](const std::string& value) {
+        const bool digits = !value.empty() && value.find_first_not_of("0123456789") == std::string::npos;
+        return digits ? std::string() : "the seed is a whole number from 0 up";
+      })
+      ->capture_default_str();
+  command.add_option("--minutes", scenario.minutes, "Trip length, minutes (up to 1440)")->capture_default_str();
+  command.add_option("--glitches", scenario.glitches, "GPS fixes displaced onto a neighbouring street")
+      ->capture_default_str();
+}
+
+// The library's log lines on standard error: warnings and errors always,
+// the rest (the facade's "Init" line, selection details) only in debug mode.
+void logToStandardError(LogPriority priority, const char* tag, const char* text) {
+  if (priority < LogPriority::WARN && !razazozovu::TripDirectionSettings::isDebugMode()) return;
+  std::cerr << tag << ": " << text << "\n";
+}
+
+// Installs a log sink for the lifetime of the object.
+class LogSinkScope {
+ public:
+  explicit LogSinkScope(Log::Sink sink) : previous_(Log::setSink(sink)) {}
+  LogSinkScope(const LogSinkScope&) = delete;
+  LogSinkScope& operator=(const LogSinkScope&) = delete;
+  ~LogSinkScope() { Log::setSink(previous_); }
+
+ private:
+  Log::Sink previous_;
+};
+
 }  // namespace
 
 int runTrippost(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
@@ -37,15 +72,7 @@ int runTrippost(const std::vector<std::string>& arguments, std::ostream& out, st
 
   SimulateOptions simulate;
   CLI::App* simulateCommand = app.add_subcommand("simulate", "Write a simulated trip (and its driving events)");
-  simulateCommand->add_option("--seed", simulate.scenario.seed, "Scenario seed")
-      ->check([](const std::string& value) {
-        const bool digits = !value.empty() && value.find_first_not_of("0123456789") == std::string::npos;
-        return digits ? std::string() : "the seed is a whole number from 0 up";
-      })
-      ->capture_default_str();
-  simulateCommand->add_option("--minutes", simulate.scenario.minutes, "Trip length, minutes")->capture_default_str();
-  simulateCommand->add_option("--glitches", simulate.scenario.glitches, "GPS fixes displaced onto a neighbouring street")
-      ->capture_default_str();
+  addScenarioOptions(*simulateCommand, simulate.scenario);
   simulateCommand->add_option("--out", simulate.out, "Trip file to write, FILE.csv or FILE.gpx")->required();
   simulateCommand->add_option("--events", simulate.eventsOut, "Driving events to write, FILE.csv (for `score`)");
   addSettingsOption(*simulateCommand, assignments);
@@ -68,6 +95,33 @@ int runTrippost(const std::vector<std::string>& arguments, std::ostream& out, st
   addSettingsOption(*scoreCommand, assignments);
   scoreCommand->callback([&] { command = [&] { runScore(score, out); }; });
 
+  PlanOptions plan;
+  CLI::App* planCommand = app.add_subcommand("plan", "Important points and directions requests of a trip, as JSON");
+  planCommand->add_option("TRIP", plan.trip, "Trip file, CSV (lat,lng,time,speed,type) or GPX 1.1")->required();
+  planCommand->add_option("--geojson", plan.geojson, "Also write a GeoJSON map, FILE");
+  addSettingsOption(*planCommand, assignments);
+  planCommand->callback([&] { command = [&] { runPlan(plan, out); }; });
+
+  DemoOptions demo;
+  CLI::App* demoCommand =
+      app.add_subcommand("demo", "A simulated trip through the whole loop, with a summary and an SVG picture");
+  addScenarioOptions(*demoCommand, demo.scenario);
+  demoCommand->add_option("--svg", demo.svg, "Picture to write")->capture_default_str();
+  demoCommand->add_option("--geojson", demo.geojson, "Also write a GeoJSON map, FILE");
+  demoCommand->add_flag("--json", demo.json, "Print the summary as JSON");
+  addSettingsOption(*demoCommand, assignments);
+  demoCommand->callback([&] { command = [&] { runDemo(demo, out); }; });
+
+  EvalOptions eval;
+  CLI::App* evalCommand =
+      app.add_subcommand("eval", "How well refinement removes glitch points, over many scenarios");
+  evalCommand->add_option("--seeds", eval.seeds, "Scenarios to run, seeds 1 to N")->capture_default_str();
+  evalCommand->add_option("--glitches", eval.glitches, "Glitches per trip")->capture_default_str();
+  evalCommand->add_option("--minutes", eval.minutes, "Trip length, minutes")->capture_default_str();
+  evalCommand->add_flag("--json", eval.json, "Print JSON");
+  addSettingsOption(*evalCommand, assignments);
+  evalCommand->callback([&] { command = [&] { runEval(eval, out); }; });
+
   CLI::App* settingsCommand = app.add_subcommand("settings", "List every setting with its type and value");
   addSettingsOption(*settingsCommand, assignments);
   settingsCommand->callback([&] { command = [&] { runSettings(out); }; });
@@ -79,6 +133,7 @@ int runTrippost(const std::vector<std::string>& arguments, std::ostream& out, st
     const int status = app.exit(e, out, err);
     return status == static_cast<int>(CLI::ExitCodes::Success) ? 0 : kInputFault;
   }
+  const LogSinkScope logSink(&logToStandardError);
   try {
     for (const std::string& assignment : assignments) applySetting(assignment);
     if (command) command();

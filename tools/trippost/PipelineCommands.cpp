@@ -1,0 +1,346 @@
+// plan, demo and eval: the subcommands that run trips through the
+// important-points facade.
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <iomanip>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <stdexcept>
+
+#include "Commands.hpp"
+#include "GeoJsonWriter.hpp"
+#include "InputError.hpp"
+#include "JsonValues.hpp"
+#include "MapLayers.hpp"
+#include "ScoreReplay.hpp"
+#include "SvgWriter.hpp"
+#include "TextFile.hpp"
+#include "TextValues.hpp"
+#include "TripReader.hpp"
+#include "razazozovu/ListImportantPointsInterface.hpp"
+#include "razazozovu/TransportationClassifierInterface.hpp"
+#include "sim/ApplicationLoop.hpp"
+
+namespace trippost {
+
+namespace {
+
+using nlohmann::json;
+using razazozovu::LatLng;
+using razazozovu::ListImportantPointsInterface;
+using razazozovu::PointType;
+using razazozovu::RoadEventPoint;
+
+std::string fixed(double value, int decimals) {
+  std::ostringstream text;
+  text << std::fixed << std::setprecision(decimals) << value;
+  return text.str();
+}
+
+std::string indexList(const std::vector<int64_t>& indices) {
+  if (indices.empty()) return "none";
+  std::string text;
+  for (int64_t index : indices) text += (text.empty() ? "" : ", ") + std::to_string(index);
+  return text;
+}
+
+int countType(const std::vector<RoadEventPoint>& points, PointType type) {
+  return static_cast<int>(
+      std::count_if(points.begin(), points.end(), [type](const RoadEventPoint& p) { return p.mtype == type; }));
+}
+
+double routeMetres(const sim::RoutedRequests& route) {
+  double metres = 0.0;
+  for (const sim::DirectionsLeg& leg : route.legs) metres += static_cast<double>(std::max<int64_t>(leg.distance, 0));
+  return metres;
+}
+
+sim::Scenario makeScenarioOrRefuse(const sim::ScenarioParams& params) {
+  try {
+    return sim::makeScenario(params);
+  } catch (const std::invalid_argument& e) {
+    throw InputError(std::string("cannot simulate that trip: ") + e.what());
+  }
+}
+
+// Precision and recall as text; "n/a" when nothing was there to count.
+std::string ratio(int part, int whole) { return whole == 0 ? "n/a" : fixed(static_cast<double>(part) / whole, 3); }
+json ratioJson(int part, int whole) {
+  return whole == 0 ? json(nullptr) : json(static_cast<double>(part) / whole);
+}
+
+}  // namespace
+
+void runPlan(const PlanOptions& options, std::ostream& out) {
+  const std::vector<RoadEventPoint> points = readTrip(options.trip);
+  const std::shared_ptr<ListImportantPointsInterface> facade = ListImportantPointsInterface::get();
+  facade->setRoadEventPoints(points);
+  const std::vector<int64_t> indices = facade->getImportantPointIndices();
+  const std::vector<std::vector<LatLng>> requests = facade->getImportantPoints();
+
+  json important = json::array();
+  for (int64_t index : indices) {
+    const RoadEventPoint& p = points.at(static_cast<size_t>(index));
+    important.push_back(
+        {{"index", index}, {"lat", p.lat}, {"lng", p.lng}, {"speed", p.speed}, {"type", pointTypeName(p.mtype)}});
+  }
+  json requestList = json::array();
+  size_t legs = 0;
+  for (const std::vector<LatLng>& request : requests) {
+    json list = json::array();
+    for (const LatLng& p : request) list.push_back(latLngJson(p));
+    requestList.push_back(list);
+    legs += request.empty() ? 0 : request.size() - 1;
+  }
+  const json plan = {{"trip", options.trip},
+                     {"points", points.size()},
+                     {"importantPoints", important},
+                     {"requests", requestList},
+                     {"legs", legs}};
+  if (!options.geojson.empty()) {
+    MapLayers layers;
+    layers.trip = points;
+    layers.importantIndices = indices;
+    layers.requests = requests;
+    writeTextFileAtomically(options.geojson, mapGeoJson(layers));
+  }
+  out << plan.dump(2) << "\n";
+}
+
+void runDemo(const DemoOptions& options, std::ostream& out) {
+  const sim::Scenario scenario = makeScenarioOrRefuse(options.scenario);
+  const sim::Drive& drive = scenario.drive;
+
+  const std::shared_ptr<ListImportantPointsInterface> facade = ListImportantPointsInterface::get();
+  sim::DirectionsService service(scenario.city);
+  const sim::LoopOutcome outcome = sim::runApplicationLoop(*facade, drive.points, service);
+
+  razazozovu::TransportationParams classifierParams;
+  classifierParams.expectedGPSPointCount = drive.gpsFixCount;
+  const std::vector<razazozovu::TransportationResult> classes =
+      razazozovu::TransportationClassifierInterface::get()->classify(drive.points, classifierParams);
+
+  std::vector<ScoreEvent> events;
+  for (const sim::DrivingEvent& e : drive.events) events.push_back({e.time, static_cast<int32_t>(e.kind), e.magnitude});
+  const RoadEventPoint& first = drive.points.front();
+  const RoadEventPoint& last = drive.points.back();
+  const ScoreReplayResult score =
+      replayScore(events, {first.time, first.lat, first.lng, last.time, last.lat, last.lng});
+
+  std::vector<int64_t> removed = outcome.removedByDistance;
+  removed.insert(removed.end(), outcome.removedByTurns.begin(), outcome.removedByTurns.end());
+  std::sort(removed.begin(), removed.end());
+  removed.erase(std::unique(removed.begin(), removed.end()), removed.end());
+  std::vector<int64_t> glitches(drive.glitches.begin(), drive.glitches.end());
+  std::vector<int64_t> importantGlitches;
+  std::vector<int64_t> removedGlitches;
+  for (int64_t g : glitches) {
+    if (std::find(outcome.importantIndices.begin(), outcome.importantIndices.end(), g) != outcome.importantIndices.end()) {
+      importantGlitches.push_back(g);
+    }
+    if (std::binary_search(removed.begin(), removed.end(), g)) removedGlitches.push_back(g);
+  }
+
+  const bool isDefault = options.scenario.seed == sim::defaultScenarioParams().seed &&
+                         options.scenario.minutes == sim::defaultScenarioParams().minutes &&
+                         options.scenario.glitches == sim::defaultScenarioParams().glitches;
+  std::vector<std::string> lines;
+  const auto line = [&](const std::string& label, const std::string& text) {
+    std::ostringstream row;
+    row << std::left << std::setw(14) << label << text;
+    lines.push_back(row.str());
+  };
+  line("scenario", "seed " + std::to_string(options.scenario.seed) + ", " + formatNumber(options.scenario.minutes) +
+                       " minutes, " + std::to_string(options.scenario.glitches) + " glitches" +
+                       (isDefault ? " (the embedded default)" : ""));
+  line("trip", std::to_string(drive.points.size()) + " points: " + std::to_string(drive.gpsFixCount) + " GPS fixes, " +
+                   std::to_string(countType(drive.points, PointType::CORNERING)) + " cornering, " +
+                   std::to_string(countType(drive.points, PointType::EVENT)) + " hard braking; " +
+                   fixed(drive.drivenMetres / 1000.0, 1) + " km driven");
+  line("important", std::to_string(outcome.importantIndices.size()) + " points in " +
+                        std::to_string(outcome.importantRoute.requests.size()) + " requests, route " +
+                        fixed(routeMetres(outcome.importantRoute) / 1000.0, 1) + " km");
+  std::string detours = std::to_string(outcome.suspectedPlaces.size()) + " suspected places";
+  if (!outcome.suspectedPlaces.empty()) {
+    std::vector<int64_t> middles;
+    for (const sim::SuspectedPlace& p : outcome.suspectedPlaces) middles.push_back(p.middleIndex);
+    detours += " around trip indices " + indexList(middles);
+  }
+  line("detours", detours);
+  line("removed", "by distance " + indexList(outcome.removedByDistance) + "; by turns " +
+                      indexList(outcome.removedByTurns));
+  line("glitches", indexList(glitches) + ": " + std::to_string(importantGlitches.size()) +
+                       " among the important points, " + std::to_string(removedGlitches.size()) + " removed");
+  line("final route", std::to_string(outcome.finalIndices.size()) + " points, " +
+                          fixed(routeMetres(outcome.finalRoute) / 1000.0, 1) + " km; " +
+                          std::to_string(outcome.requestCount) + " directions requests in all");
+  std::string classText;
+  for (const razazozovu::TransportationResult& r : classes) {
+    classText += (classText.empty() ? "" : ", ") + transportationTypeName(r.type) + " " + fixed(r.confidence, 2);
+  }
+  line("classifier", classText);
+  line("score", "acceleration " + std::to_string(score.score.accelScore) + ", cornering " +
+                    std::to_string(score.score.corneringScore) + ", fuel " + std::to_string(score.score.fuelScore) +
+                    ", total " + std::to_string(score.score.totalScore) + " (" + std::to_string(drive.events.size()) +
+                    " driving events)");
+  for (const std::string& error : outcome.errors) line("error", error);
+
+  MapLayers layers;
+  layers.trip = drive.points;
+  layers.importantIndices = outcome.importantIndices;
+  layers.requests = outcome.importantRoute.requests;
+  layers.suspectedPlaces = outcome.suspectedPlaces;
+  layers.removedIndices = removed;
+  layers.glitchIndices = drive.glitches;
+  for (const sim::DirectionsLeg& leg : outcome.finalRoute.legs) {
+    std::vector<sim::GeoPosition> path;
+    for (const sim::Vec2& p : leg.path) path.push_back(scenario.city.frame.toGeo(p));
+    layers.finalRoute.push_back(std::move(path));
+  }
+  SvgCaption caption;
+  caption.title = "trippost demo: seed " + std::to_string(options.scenario.seed) + ", " +
+                  formatNumber(options.scenario.minutes) + " min, " + std::to_string(drive.glitches.size()) +
+                  " glitches, " + std::to_string(removedGlitches.size()) + " removed";
+  caption.lines = {
+      std::to_string(drive.points.size()) + " trip points, " + std::to_string(outcome.importantIndices.size()) +
+          " important",
+      std::to_string(outcome.suspectedPlaces.size()) + " suspected places",
+      "removed by distance: " + indexList(outcome.removedByDistance),
+      "removed by turns: " + indexList(outcome.removedByTurns),
+      "glitches: " + indexList(glitches),
+      std::to_string(outcome.requestCount) + " directions requests",
+      "score: total " + std::to_string(score.score.totalScore) + " (accel " + std::to_string(score.score.accelScore) +
+          ", cornering " + std::to_string(score.score.corneringScore) + ")",
+  };
+
+  OutputFiles files;
+  files.add(options.svg, mapSvg(layers, &scenario.city, caption));
+  if (!options.geojson.empty()) files.add(options.geojson, mapGeoJson(layers));
+  files.commit();
+
+  if (options.json) {
+    json places = json::array();
+    for (const sim::SuspectedPlace& p : outcome.suspectedPlaces) {
+      places.push_back({{"previousIndex", p.previousIndex},
+                        {"middleIndex", p.middleIndex},
+                        {"nextIndex", p.nextIndex},
+                        {"bypassDistance", p.bypassDistance}});
+    }
+    json classList = json::array();
+    for (const razazozovu::TransportationResult& r : classes) classList.push_back(transportationJson(r));
+    const json summary = {
+        {"scenario",
+         {{"seed", options.scenario.seed}, {"minutes", options.scenario.minutes}, {"glitches", options.scenario.glitches}}},
+        {"points", drive.points.size()},
+        {"gpsFixes", drive.gpsFixCount},
+        {"drivenMetres", drive.drivenMetres},
+        {"importantIndices", outcome.importantIndices},
+        {"suspectedPlaces", places},
+        {"removedByDistance", outcome.removedByDistance},
+        {"removedByTurns", outcome.removedByTurns},
+        {"glitches", glitches},
+        {"importantGlitches", importantGlitches},
+        {"removedGlitches", removedGlitches},
+        {"finalIndices", outcome.finalIndices},
+        {"requests", outcome.requestCount},
+        {"errors", outcome.errors},
+        {"classifier", classList},
+        {"score", scoreJson(score.score)},
+        {"svg", options.svg},
+    };
+    out << summary.dump(2) << "\n";
+    return;
+  }
+  out << "trippost demo: one simulated trip through the whole loop\n";
+  for (const std::string& text : lines) out << "  " << text << "\n";
+  out << "  picture       " << options.svg << "\n";
+  if (!options.geojson.empty()) out << "  map           " << options.geojson << "\n";
+}
+
+void runEval(const EvalOptions& options, std::ostream& out) {
+  if (options.seeds < 1) throw InputError("--seeds " + std::to_string(options.seeds) + ": at least one scenario");
+  sim::GlitchTally total;
+  int64_t requests = 0;
+  int fewestRequests = 0;
+  int mostRequests = 0;
+  double facadeSeconds = 0.0;
+  double loopSeconds = 0.0;
+  int tripsWithErrors = 0;
+  std::string firstError;
+  for (int seed = 1; seed <= options.seeds; ++seed) {
+    const sim::Scenario scenario =
+        makeScenarioOrRefuse({static_cast<uint64_t>(seed), options.minutes, options.glitches});
+    const auto start = std::chrono::steady_clock::now();
+    const std::shared_ptr<ListImportantPointsInterface> facade = ListImportantPointsInterface::get();
+    sim::DirectionsService service(scenario.city);
+    const sim::LoopOutcome outcome = sim::runApplicationLoop(*facade, scenario.drive.points, service);
+    loopSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    facadeSeconds += outcome.facadeSeconds;
+    total += sim::tallyGlitches(scenario.drive.glitches, outcome);
+    requests += outcome.requestCount;
+    fewestRequests = seed == 1 ? outcome.requestCount : std::min(fewestRequests, outcome.requestCount);
+    mostRequests = std::max(mostRequests, outcome.requestCount);
+    if (!outcome.errors.empty()) {
+      ++tripsWithErrors;
+      if (firstError.empty()) firstError = "seed " + std::to_string(seed) + ": " + outcome.errors.front();
+    }
+  }
+  const double trips = options.seeds;
+  if (options.json) {
+    const json report = {
+        {"scenarios", options.seeds},
+        {"minutes", options.minutes},
+        {"glitchesPerTrip", options.glitches},
+        {"glitches", total.glitches},
+        {"importantGlitches", total.importantGlitches},
+        {"removed", total.removed},
+        {"removedGlitches", total.removedGlitches},
+        {"precision", ratioJson(total.removedGlitches, total.removed)},
+        {"recall", ratioJson(total.removedGlitches, total.importantGlitches)},
+        {"byDistance",
+         {{"removed", total.removedByDistance},
+          {"glitches", total.glitchesByDistance},
+          {"precision", ratioJson(total.glitchesByDistance, total.removedByDistance)},
+          {"recall", ratioJson(total.glitchesByDistance, total.importantGlitches)}}},
+        {"byTurns",
+         {{"removed", total.removedByTurns},
+          {"glitches", total.glitchesByTurns},
+          {"precision", ratioJson(total.glitchesByTurns, total.removedByTurns)},
+          {"recall", ratioJson(total.glitchesByTurns, total.importantGlitches)}}},
+        {"requestsPerTrip", static_cast<double>(requests) / trips},
+        {"fewestRequests", fewestRequests},
+        {"mostRequests", mostRequests},
+        {"libraryMillisecondsPerTrip", facadeSeconds * 1000.0 / trips},
+        {"loopMillisecondsPerTrip", loopSeconds * 1000.0 / trips},
+        {"tripsWithErrors", tripsWithErrors},
+    };
+    out << report.dump(2) << "\n";
+    return;
+  }
+  const auto row = [&](const std::string& label, const std::string& text) {
+    out << "  " << std::left << std::setw(20) << label << text << "\n";
+  };
+  out << "trippost eval: " << options.seeds << " scenarios (seeds 1 to " << options.seeds << "), "
+      << formatNumber(options.minutes) << " minutes, " << options.glitches << " glitches each\n";
+  row("glitches", std::to_string(total.glitches) + " simulated, " + std::to_string(total.importantGlitches) +
+                      " among the important points");
+  row("removed points", std::to_string(total.removed) + ": " + std::to_string(total.removedGlitches) + " glitches, " +
+                            std::to_string(total.removed - total.removedGlitches) + " good points");
+  row("precision", ratio(total.removedGlitches, total.removed) + "  (removed points that were glitches)");
+  row("recall", ratio(total.removedGlitches, total.importantGlitches) +
+                    "  (important glitches that were removed)");
+  row("  by distance", "removed " + std::to_string(total.removedByDistance) + ", precision " +
+                           ratio(total.glitchesByDistance, total.removedByDistance) + ", recall " +
+                           ratio(total.glitchesByDistance, total.importantGlitches));
+  row("  by turns", "removed " + std::to_string(total.removedByTurns) + ", precision " +
+                        ratio(total.glitchesByTurns, total.removedByTurns) + ", recall " +
+                        ratio(total.glitchesByTurns, total.importantGlitches));
+  row("requests per trip", fixed(static_cast<double>(requests) / trips, 2) + "  (fewest " +
+                               std::to_string(fewestRequests) + ", most " + std::to_string(mostRequests) + ")");
+  row("time per trip", fixed(facadeSeconds * 1000.0 / trips, 3) + " ms in the library, " +
+                           fixed(loopSeconds * 1000.0 / trips, 1) + " ms with the simulated directions service");
+  row("facade errors", std::to_string(tripsWithErrors) + " trips" + (firstError.empty() ? "" : ", first: " + firstError));
+}
+
+}  // namespace trippost

@@ -46,11 +46,14 @@ std::vector<LatLng> chainedPoints(const std::vector<std::vector<LatLng>>& reques
   return points;
 }
 
-bool samePlace(const LatLng& a, const RoadEventPoint& b) { return a.lat == b.lat && a.lng == b.lng; }
+bool samePlace(const LatLng& a, const RoadEventPoint& b) {
+  return a.lat == b.lat && a.lng == b.lng;
+}
 
 // Bypass requests run through pairs (point before, point after) of important
 // points two apart; the one between them is the suspected middle point.
-std::vector<SuspectedPlace> suspectedPlaces(const RoutedRequests& bypasses, const std::vector<int64_t>& important,
+std::vector<SuspectedPlace> suspectedPlaces(const RoutedRequests& bypasses,
+                                            const std::vector<int64_t>& important,
                                             const std::vector<RoadEventPoint>& trip) {
   const std::vector<LatLng> pairs = chainedPoints(bypasses.requests);
   std::vector<SuspectedPlace> places;
@@ -98,7 +101,8 @@ GlitchTally& GlitchTally::operator+=(const GlitchTally& other) {
 
 GlitchTally tallyGlitches(const std::vector<size_t>& glitches, const LoopOutcome& outcome) {
   const auto isGlitch = [&](int64_t index) {
-    return std::any_of(glitches.begin(), glitches.end(), [&](size_t g) { return static_cast<int64_t>(g) == index; });
+    return std::any_of(glitches.begin(), glitches.end(),
+                       [&](size_t g) { return static_cast<int64_t>(g) == index; });
   };
   const auto distinct = [](std::vector<int64_t> indices) {
     std::sort(indices.begin(), indices.end());
@@ -125,12 +129,14 @@ GlitchTally tallyGlitches(const std::vector<size_t>& glitches, const LoopOutcome
   return tally;
 }
 
-LoopOutcome runApplicationLoop(ListImportantPointsInterface& facade, const std::vector<RoadEventPoint>& trip,
+LoopOutcome runApplicationLoop(ListImportantPointsInterface& facade,
+                               const std::vector<RoadEventPoint>& trip,
                                DirectionsService& service) {
   LoopOutcome outcome;
   const int requestsBefore = service.requestCount();
   const auto noteError = [&](const char* operation) {
-    if (facade.hasError()) outcome.errors.push_back(std::string(operation) + ": " + facade.getErrorMessage());
+    if (facade.hasError())
+      outcome.errors.push_back(std::string(operation) + ": " + facade.getErrorMessage());
   };
   double& clock = outcome.facadeSeconds;
 
@@ -169,8 +175,8 @@ LoopOutcome runApplicationLoop(ListImportantPointsInterface& facade, const std::
   outcome.refinedRoute = routeAll(std::move(requests), service);
   {
     FacadeClock timed(clock);
-    outcome.removedByTurns =
-        facade.refinePointsWithTurnFilter(outcome.refinedRoute.distances(), outcome.refinedRoute.turnScores());
+    outcome.removedByTurns = facade.refinePointsWithTurnFilter(outcome.refinedRoute.distances(),
+                                                               outcome.refinedRoute.turnScores());
   }
   noteError("refinePointsWithTurnFilter");
 

@@ -39,30 +39,30 @@ struct SuspectedPlace {
 };
 
 struct LoopOutcome {
-  std::vector<int64_t> importantIndices;   // as first chosen
-  RoutedRequests importantRoute;           // the first route through them
-  RoutedRequests bypasses;                 // the suspected pairs' requests
+  std::vector<int64_t> importantIndices;  // as first chosen
+  RoutedRequests importantRoute;          // the first route through them
+  RoutedRequests bypasses;                // the suspected pairs' requests
   std::vector<SuspectedPlace> suspectedPlaces;
   std::vector<int64_t> removedByDistance;  // from refineRoadEventPoints
   RoutedRequests refinedRoute;             // the route after that refinement
   std::vector<int64_t> removedByTurns;     // from refinePointsWithTurnFilter
   RoutedRequests finalRoute;               // the route of the points that remain
   std::vector<int64_t> finalIndices;
-  std::vector<std::string> errors;         // "operation: message" for every recorded failure
-  int requestCount = 0;                    // directions requests made
-  double facadeSeconds = 0.0;              // time spent inside the facade
+  std::vector<std::string> errors;  // "operation: message" for every recorded failure
+  int requestCount = 0;             // directions requests made
+  double facadeSeconds = 0.0;       // time spent inside the facade
 };
 
 // How the loop's removals compare with a drive's glitches. Only a glitch that
 // is an important point can be removed, so recall counts those.
 struct GlitchTally {
-  int glitches = 0;              // in the drive
-  int importantGlitches = 0;     // glitches chosen as important points
-  int removed = 0;               // distinct trip indices removed by either refinement
-  int removedGlitches = 0;       // of them, glitches
-  int removedByDistance = 0;     // distinct, by refineRoadEventPoints
+  int glitches = 0;           // in the drive
+  int importantGlitches = 0;  // glitches chosen as important points
+  int removed = 0;            // distinct trip indices removed by either refinement
+  int removedGlitches = 0;    // of them, glitches
+  int removedByDistance = 0;  // distinct, by refineRoadEventPoints
   int glitchesByDistance = 0;
-  int removedByTurns = 0;        // distinct, by refinePointsWithTurnFilter
+  int removedByTurns = 0;  // distinct, by refinePointsWithTurnFilter
   int glitchesByTurns = 0;
 
   GlitchTally& operator+=(const GlitchTally& other);
@@ -74,6 +74,7 @@ GlitchTally tallyGlitches(const std::vector<size_t>& glitches, const LoopOutcome
 // collected in `errors`; the loop goes on with the fallbacks, as the
 // application would.
 LoopOutcome runApplicationLoop(razazozovu::ListImportantPointsInterface& facade,
-                               const std::vector<razazozovu::RoadEventPoint>& trip, DirectionsService& service);
+                               const std::vector<razazozovu::RoadEventPoint>& trip,
+                               DirectionsService& service);
 
 }  // namespace sim

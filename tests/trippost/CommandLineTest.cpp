@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
-#include <pugixml.hpp>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <pugixml.hpp>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -49,7 +49,8 @@ class CommandLineTest : public SettingsTest {
   std::string path(const std::string& name) const { return (dir_ / name).string(); }
   std::vector<std::string> filesInDir() const {
     std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(dir_)) names.push_back(entry.path().filename().string());
+    for (const auto& entry : fs::directory_iterator(dir_))
+      names.push_back(entry.path().filename().string());
     return names;
   }
   static std::string contentOf(const std::string& file) {
@@ -74,14 +75,16 @@ TEST_F(CommandLineTest, BadInputNamesFileAndLineAndExitsWithTwo) {
       {{"plan", f + "bad_field_count.csv"}, f + "bad_field_count.csv:3: expected 5 fields"},
       {{"plan", f + "bad_number.csv"}, f + "bad_number.csv:4: lng \"east\" is not a longitude"},
       {{"plan", f + "unknown_type.csv"}, f + "unknown_type.csv:3: unknown point type \"BUS\""},
-      {{"plan", f + "bad_header.csv"}, f + "bad_header.csv:1: expected the header \"lat,lng,time,speed,type\""},
+      {{"plan", f + "bad_header.csv"},
+       f + "bad_header.csv:1: expected the header \"lat,lng,time,speed,type\""},
       {{"plan", f + "header_only.csv"}, f + "header_only.csv: no trip points after the header"},
       {{"plan", f + "no_track_points.gpx"}, f + "no_track_points.gpx: no track points"},
       {{"plan", f + "broken.gpx"}, f + "broken.gpx:5: not valid XML"},
       {{"plan", f + "no_time.gpx"}, f + "no_time.gpx:5: track point without <time>"},
       {{"classify", f + "unknown_type.gpx", "--expected-fixes", "3"},
        f + "unknown_type.gpx:6: unknown point type \"WALKING\""},
-      {{"score", f + "events_back_in_time.csv"}, f + "events_back_in_time.csv:3: time 900 is before"},
+      {{"score", f + "events_back_in_time.csv"},
+       f + "events_back_in_time.csv:3: time 900 is before"},
       {{"plan", f + "good.csv", "--set", "getFoo=1"}, "unknown setting \"getFoo\""},
       {{"plan", f + "good.csv", "--set", "getMaxRequestCount=many"}, "getMaxRequestCount is int32"},
       {{"classify", f + "good.csv"}, "--expected-fixes is required"},
@@ -103,7 +106,8 @@ TEST_F(CommandLineTest, FailedCommandLeavesNoPartialOrChangedFile) {
   const std::string trip = path("trip.csv");
   std::ofstream(trip) << "an earlier trip\n";
   // The trip is ready to write, its events file is not: neither is written.
-  const Outcome run = trippostWith({"simulate", "--out", trip, "--events", path("no-such-dir/events.csv")});
+  const Outcome run =
+      trippostWith({"simulate", "--out", trip, "--events", path("no-such-dir/events.csv")});
   EXPECT_EQ(run.status, 2);
   EXPECT_NE(run.err.find("no-such-dir/events.csv: cannot write"), std::string::npos) << run.err;
   EXPECT_EQ(contentOf(trip), "an earlier trip\n");
@@ -113,8 +117,8 @@ TEST_F(CommandLineTest, FailedCommandLeavesNoPartialOrChangedFile) {
 TEST_F(CommandLineTest, SimulatedTripAndEventsFeedClassifyPlanAndScore) {
   const std::string trip = path("trip.gpx");
   const std::string events = path("events.csv");
-  Outcome run = trippostWith({"simulate", "--seed", "5", "--minutes", "4", "--glitches", "1", "--out", trip, "--events",
-                          events});
+  Outcome run = trippostWith({"simulate", "--seed", "5", "--minutes", "4", "--glitches", "1",
+                              "--out", trip, "--events", events});
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_NE(run.out.find("glitches at trip indices: "), std::string::npos);
 
@@ -138,7 +142,8 @@ TEST_F(CommandLineTest, SimulatedTripAndEventsFeedClassifyPlanAndScore) {
   const json geo = json::parse(contentOf(map));
   EXPECT_EQ(geo["type"], "FeatureCollection");
   size_t importantFeatures = 0;
-  for (const json& feature : geo["features"]) importantFeatures += feature["properties"]["layer"] == "important";
+  for (const json& feature : geo["features"])
+    importantFeatures += feature["properties"]["layer"] == "important";
   EXPECT_EQ(importantFeatures, plan["importantPoints"].size());
 
   run = trippostWith({"score", events, "--json"});
@@ -160,8 +165,9 @@ TEST_F(CommandLineTest, ScoreWithoutScoredEventsKeepsAccelerationAndCorneringAtT
 }
 
 TEST_F(CommandLineTest, SetChangesTheSettingTheCommandRunsWith) {
-  const Outcome run = trippostWith({"classify", kFixtures + "/good.csv", "--expected-fixes", "10", "--json", "--set",
-                                "getMinConfidenceThreshold=1", "--set", "getMotionActivity=ACTIVITY_2"});
+  const Outcome run = trippostWith({"classify", kFixtures + "/good.csv", "--expected-fixes", "10",
+                                    "--json", "--set", "getMinConfidenceThreshold=1", "--set",
+                                    "getMotionActivity=ACTIVITY_2"});
   ASSERT_EQ(run.status, 0) << run.err;
   const json classes = json::parse(run.out);
   EXPECT_EQ(classes["results"][0]["confidence"], 0.4);  // partial fixes, now scaled by 1
@@ -183,8 +189,11 @@ TEST_F(CommandLineTest, DemoWritesItsSummaryAndAPictureWithALegend) {
   ASSERT_TRUE(picture.load_file(svg.c_str()));
   const pugi::xml_node root = picture.child("svg");
   ASSERT_TRUE(root);
-  const auto group = [&](const std::string& id) { return root.select_node(("//g[@id='" + id + "']").c_str()).node(); };
-  for (const char* id : {"roads", "trip", "important", "suspected", "removed", "glitches", "final-route", "legend"}) {
+  const auto group = [&](const std::string& id) {
+    return root.select_node(("//g[@id='" + id + "']").c_str()).node();
+  };
+  for (const char* id : {"roads", "trip", "important", "suspected", "removed", "glitches",
+                         "final-route", "legend"}) {
     EXPECT_TRUE(group(id)) << id;
   }
   EXPECT_EQ(group("glitches").select_nodes("path").size(), 3u);
@@ -194,13 +203,15 @@ TEST_F(CommandLineTest, DemoWritesItsSummaryAndAPictureWithALegend) {
 }
 
 TEST_F(CommandLineTest, EvalCountsGlitchesRequestsAndTime) {
-  const Outcome run = trippostWith({"eval", "--seeds", "3", "--glitches", "2", "--minutes", "5", "--json"});
+  const Outcome run =
+      trippostWith({"eval", "--seeds", "3", "--glitches", "2", "--minutes", "5", "--json"});
   ASSERT_EQ(run.status, 0) << run.err;
   const json report = json::parse(run.out);
   EXPECT_EQ(report["scenarios"], 3);
   EXPECT_EQ(report["glitches"], 6);
   EXPECT_LE(report["removedGlitches"].get<int>(), report["importantGlitches"].get<int>());
-  EXPECT_GE(report["requestsPerTrip"].get<double>(), 3.0);  // at least the three rounds of one request each
+  EXPECT_GE(report["requestsPerTrip"].get<double>(),
+            3.0);  // at least the three rounds of one request each
 }
 
 }  // namespace

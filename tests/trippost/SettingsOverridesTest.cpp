@@ -1,11 +1,10 @@
-#include "SettingsOverrides.hpp"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "InputError.hpp"
+#include "SettingsOverrides.hpp"
 #include "support/SettingsGuard.hpp"
 
 namespace {
@@ -19,13 +18,27 @@ class SettingsOverridesTest : public SettingsTest {};
 
 TEST_F(SettingsOverridesTest, EverySettingOfBothGroupsIsNamedByItsGetter) {
   std::vector<std::string> names;
-  for (const trippost::SettingDescription& s : trippost::describeSettings()) names.push_back(s.getter);
-  const std::vector<std::string> expected{
-      "isDebugMode", "getCoordDistanceCoef", "getSignificantlyBigCoef", "getMinSpeed",
-      "getCorneringCoordDistanceCoef", "getCorneringSignificantlyBigCoef", "getEdgePriorityPointsCount",
-      "getMaxRequestCount", "getStraightRoadMaxTurnScore", "getSignificantlyBigTurnsScore", "getSlightTurnFactor",
-      "getCorneringPointCount", "getPartialGPSPointsPercentage", "getGPSFixInterval", "getSubwayDistanceThreshold",
-      "getMotionActivity", "getPlaneSpeedThreshold", "getPlaneHighSpeedPointsCount", "getMinConfidenceThreshold"};
+  for (const trippost::SettingDescription& s : trippost::describeSettings())
+    names.push_back(s.getter);
+  const std::vector<std::string> expected{"isDebugMode",
+                                          "getCoordDistanceCoef",
+                                          "getSignificantlyBigCoef",
+                                          "getMinSpeed",
+                                          "getCorneringCoordDistanceCoef",
+                                          "getCorneringSignificantlyBigCoef",
+                                          "getEdgePriorityPointsCount",
+                                          "getMaxRequestCount",
+                                          "getStraightRoadMaxTurnScore",
+                                          "getSignificantlyBigTurnsScore",
+                                          "getSlightTurnFactor",
+                                          "getCorneringPointCount",
+                                          "getPartialGPSPointsPercentage",
+                                          "getGPSFixInterval",
+                                          "getSubwayDistanceThreshold",
+                                          "getMotionActivity",
+                                          "getPlaneSpeedThreshold",
+                                          "getPlaneHighSpeedPointsCount",
+                                          "getMinConfidenceThreshold"};
   EXPECT_EQ(names, expected);
 }
 
@@ -53,11 +66,12 @@ TEST_F(SettingsOverridesTest, WrongNamesAndValuesAreRefusedAndChangeNothing) {
   };
   const std::vector<Case> cases{
       {"getMaxRequestCount", "expected NAME=VALUE"},
-      {"maxRequestCount=3", "unknown setting \"maxRequestCount\""},   // the variable, not the getter
+      {"maxRequestCount=3", "unknown setting \"maxRequestCount\""},  // the variable, not the getter
       {"setMaxRequestCount=3", "unknown setting \"setMaxRequestCount\""},
       {"getMaxRequestCount=2.5", "getMaxRequestCount is int32, \"2.5\" is not a whole number"},
       {"getMaxRequestCount=3000000000", "is not a whole number from -2147483648 to 2147483647"},
-      {"getSignificantlyBigCoef=big", "getSignificantlyBigCoef is double, \"big\" is not a decimal number"},
+      {"getSignificantlyBigCoef=big",
+       "getSignificantlyBigCoef is double, \"big\" is not a decimal number"},
       {"getSignificantlyBigCoef=nan", "is not a decimal number"},
       {"getSignificantlyBigCoef=", "is not a decimal number"},
       {"isDebugMode=yes", "isDebugMode is bool, \"yes\" is not true or false"},

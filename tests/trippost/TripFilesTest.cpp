@@ -18,7 +18,8 @@ using trippost::readTrip;
 
 const std::string kFixtures = TRIPPOST_FIXTURES;
 
-void expectSamePoints(const std::vector<RoadEventPoint>& actual, const std::vector<RoadEventPoint>& expected) {
+void expectSamePoints(const std::vector<RoadEventPoint>& actual,
+                      const std::vector<RoadEventPoint>& expected) {
   ASSERT_EQ(actual.size(), expected.size());
   for (size_t i = 0; i < expected.size(); ++i) {
     EXPECT_EQ(actual[i].lat, expected[i].lat) << "point " << i;
@@ -90,7 +91,8 @@ TEST(IsoTimeTest, ReadsUtcOffsetsAndFractionsAndRefusesTheRest) {
   }
   for (int64_t ms : {int64_t{0}, int64_t{-1000}, int64_t{1718000000250}, int64_t{951782400999}}) {
     int64_t back = 0;
-    ASSERT_TRUE(trippost::parseIsoTime(trippost::formatIsoTime(ms), back)) << trippost::formatIsoTime(ms);
+    ASSERT_TRUE(trippost::parseIsoTime(trippost::formatIsoTime(ms), back))
+        << trippost::formatIsoTime(ms);
     EXPECT_EQ(back, ms);
   }
 }

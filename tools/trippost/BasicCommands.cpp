@@ -63,7 +63,8 @@ void runSimulate(const SimulateOptions& options, std::ostream& out) {
   for (size_t g : scenario.drive.glitches) out << " " << g;
   out << (scenario.drive.glitches.empty() ? " none\n" : "\n");
   if (!options.eventsOut.empty()) {
-    out << "wrote " << scenario.drive.events.size() << " driving events to " << options.eventsOut << "\n";
+    out << "wrote " << scenario.drive.events.size() << " driving events to " << options.eventsOut
+        << "\n";
   }
 }
 
@@ -78,11 +79,15 @@ void runClassify(const ClassifyOptions& options, std::ostream& out) {
     for (const razazozovu::TransportationResult& r : results) {
       list.push_back(transportationJson(r));
     }
-    out << json{{"points", points.size()}, {"expectedFixes", options.expectedFixes}, {"results", list}}.dump(2)
+    out << json{{"points", points.size()},
+                {"expectedFixes", options.expectedFixes},
+                {"results", list}}
+               .dump(2)
         << "\n";
     return;
   }
-  out << options.trip << ": " << points.size() << " points, " << options.expectedFixes << " GPS fixes expected\n";
+  out << options.trip << ": " << points.size() << " points, " << options.expectedFixes
+      << " GPS fixes expected\n";
   for (const razazozovu::TransportationResult& r : results) {
     out << "  " << std::left << std::setw(12) << transportationTypeName(r.type) << " confidence "
         << formatNumber(r.confidence) << "\n";
@@ -90,7 +95,8 @@ void runClassify(const ClassifyOptions& options, std::ostream& out) {
 }
 
 void runScore(const ScoreOptions& options, std::ostream& out) {
-  const std::vector<ScoreEvent> events = parseEventsCsv(readTextFile(options.events), options.events);
+  const std::vector<ScoreEvent> events =
+      parseEventsCsv(readTextFile(options.events), options.events);
   TripEnds ends;
   ends.startTime = events.front().time;
   ends.endTime = events.back().time;
@@ -111,16 +117,17 @@ void runScore(const ScoreOptions& options, std::ostream& out) {
     return;
   }
   out << options.events << ": " << events.size() << " events (" << result.scoredEvents
-      << " at or above their kind's threshold) over " << formatNumber(static_cast<double>(s.endTime - s.startTime) / 60000.0)
+      << " at or above their kind's threshold) over "
+      << formatNumber(static_cast<double>(s.endTime - s.startTime) / 60000.0)
       << " minutes, evaluated " << result.evaluations << " times\n";
-  out << "  acceleration " << s.accelScore << ", cornering " << s.corneringScore << ", fuel " << s.fuelScore
-      << ", total " << s.totalScore << "\n";
+  out << "  acceleration " << s.accelScore << ", cornering " << s.corneringScore << ", fuel "
+      << s.fuelScore << ", total " << s.totalScore << "\n";
 }
 
 void runSettings(std::ostream& out) {
   for (const SettingDescription& s : describeSettings()) {
-    out << std::left << std::setw(34) << s.getter << std::setw(20) << s.type << std::setw(12) << s.value << s.group
-        << "\n";
+    out << std::left << std::setw(34) << s.getter << std::setw(20) << s.type << std::setw(12)
+        << s.value << s.group << "\n";
   }
 }
 

@@ -12,8 +12,8 @@ namespace trippost {
 
 struct SimulateOptions {
   sim::ScenarioParams scenario = sim::defaultScenarioParams();
-  std::string out;          // .csv or .gpx
-  std::string eventsOut;    // driving events as CSV; none when empty
+  std::string out;        // .csv or .gpx
+  std::string eventsOut;  // driving events as CSV; none when empty
 };
 void runSimulate(const SimulateOptions& options, std::ostream& out);
 
@@ -45,7 +45,7 @@ struct DemoOptions {
 void runDemo(const DemoOptions& options, std::ostream& out);
 
 struct EvalOptions {
-  int seeds = 20;        // scenarios, seeds 1 to seeds
+  int seeds = 20;  // scenarios, seeds 1 to seeds
   int glitches = 3;
   double minutes = 10.0;
   bool json = false;

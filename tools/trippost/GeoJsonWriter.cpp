@@ -14,12 +14,18 @@ json position(double lat, double lng) { return json::array({lng, lat}); }
 
 json feature(const char* layer, json geometry, json properties = json::object()) {
   properties["layer"] = layer;
-  return {{"type", "Feature"}, {"geometry", std::move(geometry)}, {"properties", std::move(properties)}};
+  return {{"type", "Feature"},
+          {"geometry", std::move(geometry)},
+          {"properties", std::move(properties)}};
 }
 
-json pointGeometry(double lat, double lng) { return {{"type", "Point"}, {"coordinates", position(lat, lng)}}; }
+json pointGeometry(double lat, double lng) {
+  return {{"type", "Point"}, {"coordinates", position(lat, lng)}};
+}
 
-json lineGeometry(json coordinates) { return {{"type", "LineString"}, {"coordinates", std::move(coordinates)}}; }
+json lineGeometry(json coordinates) {
+  return {{"type", "LineString"}, {"coordinates", std::move(coordinates)}};
+}
 
 }  // namespace
 
@@ -31,13 +37,16 @@ std::string mapGeoJson(const MapLayers& layers) {
   };
 
   json tripLine = json::array();
-  for (const razazozovu::RoadEventPoint& p : layers.trip) tripLine.push_back(position(p.lat, p.lng));
-  if (!tripLine.empty()) features.push_back(feature("trip", lineGeometry(tripLine), {{"points", layers.trip.size()}}));
+  for (const razazozovu::RoadEventPoint& p : layers.trip)
+    tripLine.push_back(position(p.lat, p.lng));
+  if (!tripLine.empty())
+    features.push_back(feature("trip", lineGeometry(tripLine), {{"points", layers.trip.size()}}));
 
   for (size_t r = 0; r < layers.requests.size(); ++r) {
     json line = json::array();
     for (const razazozovu::LatLng& p : layers.requests[r]) line.push_back(position(p.lat, p.lng));
-    features.push_back(feature("request", lineGeometry(line), {{"request", r}, {"points", layers.requests[r].size()}}));
+    features.push_back(feature("request", lineGeometry(line),
+                               {{"request", r}, {"points", layers.requests[r].size()}}));
   }
   for (const std::vector<sim::GeoPosition>& leg : layers.finalRoute) {
     json line = json::array();
@@ -46,8 +55,9 @@ std::string mapGeoJson(const MapLayers& layers) {
   }
   for (int64_t index : layers.importantIndices) {
     if (const auto* p = tripPoint(index)) {
-      features.push_back(feature("important", pointGeometry(p->lat, p->lng),
-                                 {{"index", index}, {"type", pointTypeName(p->mtype)}, {"speed", p->speed}}));
+      features.push_back(
+          feature("important", pointGeometry(p->lat, p->lng),
+                  {{"index", index}, {"type", pointTypeName(p->mtype)}, {"speed", p->speed}}));
     }
   }
   for (const sim::SuspectedPlace& place : layers.suspectedPlaces) {

@@ -18,7 +18,9 @@ nlohmann::json scoreJson(const razazozovu::ScoreRec& s) {
           {"confirmTripEndedTimestamp", s.confirmTripEndedTimestamp}};
 }
 
-nlohmann::json latLngJson(const razazozovu::LatLng& p) { return {{"lat", p.lat}, {"lng", p.lng}, {"speed", p.speed}}; }
+nlohmann::json latLngJson(const razazozovu::LatLng& p) {
+  return {{"lat", p.lat}, {"lng", p.lng}, {"speed", p.speed}};
+}
 
 nlohmann::json transportationJson(const razazozovu::TransportationResult& r) {
   return {{"type", transportationTypeName(r.type)}, {"confidence", r.confidence}};

@@ -16,12 +16,12 @@ namespace trippost {
 
 struct MapLayers {
   std::vector<razazozovu::RoadEventPoint> trip;
-  std::vector<int64_t> importantIndices;                     // trip indices, as first chosen
-  std::vector<std::vector<razazozovu::LatLng>> requests;     // requests of the important points
+  std::vector<int64_t> importantIndices;                  // trip indices, as first chosen
+  std::vector<std::vector<razazozovu::LatLng>> requests;  // requests of the important points
   std::vector<sim::SuspectedPlace> suspectedPlaces;
-  std::vector<int64_t> removedIndices;                       // dropped by either refinement
-  std::vector<size_t> glitchIndices;                         // simulated trips only
-  std::vector<std::vector<sim::GeoPosition>> finalRoute;     // road path of each final leg
+  std::vector<int64_t> removedIndices;                    // dropped by either refinement
+  std::vector<size_t> glitchIndices;                      // simulated trips only
+  std::vector<std::vector<sim::GeoPosition>> finalRoute;  // road path of each final leg
 };
 
 }  // namespace trippost

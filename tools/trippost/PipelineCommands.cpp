@@ -46,13 +46,14 @@ std::string indexList(const std::vector<int64_t>& indices) {
 }
 
 int countType(const std::vector<RoadEventPoint>& points, PointType type) {
-  return static_cast<int>(
-      std::count_if(points.begin(), points.end(), [type](const RoadEventPoint& p) { return p.mtype == type; }));
+  return static_cast<int>(std::count_if(
+      points.begin(), points.end(), [type](const RoadEventPoint& p) { return p.mtype == type; }));
 }
 
 double routeMetres(const sim::RoutedRequests& route) {
   double metres = 0.0;
-  for (const sim::DirectionsLeg& leg : route.legs) metres += static_cast<double>(std::max<int64_t>(leg.distance, 0));
+  for (const sim::DirectionsLeg& leg : route.legs)
+    metres += static_cast<double>(std::max<int64_t>(leg.distance, 0));
   return metres;
 }
 
@@ -65,7 +66,9 @@ sim::Scenario makeScenarioOrRefuse(const sim::ScenarioParams& params) {
 }
 
 // Precision and recall as text; "n/a" when nothing was there to count.
-std::string ratio(int part, int whole) { return whole == 0 ? "n/a" : fixed(static_cast<double>(part) / whole, 3); }
+std::string ratio(int part, int whole) {
+  return whole == 0 ? "n/a" : fixed(static_cast<double>(part) / whole, 3);
+}
 json ratioJson(int part, int whole) {
   return whole == 0 ? json(nullptr) : json(static_cast<double>(part) / whole);
 }
@@ -82,8 +85,11 @@ void runPlan(const PlanOptions& options, std::ostream& out) {
   json important = json::array();
   for (int64_t index : indices) {
     const RoadEventPoint& p = points.at(static_cast<size_t>(index));
-    important.push_back(
-        {{"index", index}, {"lat", p.lat}, {"lng", p.lng}, {"speed", p.speed}, {"type", pointTypeName(p.mtype)}});
+    important.push_back({{"index", index},
+                         {"lat", p.lat},
+                         {"lng", p.lng},
+                         {"speed", p.speed},
+                         {"type", pointTypeName(p.mtype)}});
   }
   json requestList = json::array();
   size_t legs = 0;
@@ -119,10 +125,12 @@ void runDemo(const DemoOptions& options, std::ostream& out) {
   razazozovu::TransportationParams classifierParams;
   classifierParams.expectedGPSPointCount = drive.gpsFixCount;
   const std::vector<razazozovu::TransportationResult> classes =
-      razazozovu::TransportationClassifierInterface::get()->classify(drive.points, classifierParams);
+      razazozovu::TransportationClassifierInterface::get()->classify(drive.points,
+                                                                     classifierParams);
 
   std::vector<ScoreEvent> events;
-  for (const sim::DrivingEvent& e : drive.events) events.push_back({e.time, static_cast<int32_t>(e.kind), e.magnitude});
+  for (const sim::DrivingEvent& e : drive.events)
+    events.push_back({e.time, static_cast<int32_t>(e.kind), e.magnitude});
   const RoadEventPoint& first = drive.points.front();
   const RoadEventPoint& last = drive.points.back();
   const ScoreReplayResult score =
@@ -136,7 +144,8 @@ void runDemo(const DemoOptions& options, std::ostream& out) {
   std::vector<int64_t> importantGlitches;
   std::vector<int64_t> removedGlitches;
   for (int64_t g : glitches) {
-    if (std::find(outcome.importantIndices.begin(), outcome.importantIndices.end(), g) != outcome.importantIndices.end()) {
+    if (std::find(outcome.importantIndices.begin(), outcome.importantIndices.end(), g) !=
+        outcome.importantIndices.end()) {
       importantGlitches.push_back(g);
     }
     if (std::binary_search(removed.begin(), removed.end(), g)) removedGlitches.push_back(g);
@@ -151,15 +160,18 @@ void runDemo(const DemoOptions& options, std::ostream& out) {
     row << std::left << std::setw(14) << label << text;
     lines.push_back(row.str());
   };
-  line("scenario", "seed " + std::to_string(options.scenario.seed) + ", " + formatNumber(options.scenario.minutes) +
-                       " minutes, " + std::to_string(options.scenario.glitches) + " glitches" +
+  line("scenario", "seed " + std::to_string(options.scenario.seed) + ", " +
+                       formatNumber(options.scenario.minutes) + " minutes, " +
+                       std::to_string(options.scenario.glitches) + " glitches" +
                        (isDefault ? " (the embedded default)" : ""));
-  line("trip", std::to_string(drive.points.size()) + " points: " + std::to_string(drive.gpsFixCount) + " GPS fixes, " +
+  line("trip", std::to_string(drive.points.size()) +
+                   " points: " + std::to_string(drive.gpsFixCount) + " GPS fixes, " +
                    std::to_string(countType(drive.points, PointType::CORNERING)) + " cornering, " +
                    std::to_string(countType(drive.points, PointType::EVENT)) + " hard braking; " +
                    fixed(drive.drivenMetres / 1000.0, 1) + " km driven");
   line("important", std::to_string(outcome.importantIndices.size()) + " points in " +
-                        std::to_string(outcome.importantRoute.requests.size()) + " requests, route " +
+                        std::to_string(outcome.importantRoute.requests.size()) +
+                        " requests, route " +
                         fixed(routeMetres(outcome.importantRoute) / 1000.0, 1) + " km");
   std::string detours = std::to_string(outcome.suspectedPlaces.size()) + " suspected places";
   if (!outcome.suspectedPlaces.empty()) {
@@ -171,19 +183,22 @@ void runDemo(const DemoOptions& options, std::ostream& out) {
   line("removed", "by distance " + indexList(outcome.removedByDistance) + "; by turns " +
                       indexList(outcome.removedByTurns));
   line("glitches", indexList(glitches) + ": " + std::to_string(importantGlitches.size()) +
-                       " among the important points, " + std::to_string(removedGlitches.size()) + " removed");
+                       " among the important points, " + std::to_string(removedGlitches.size()) +
+                       " removed");
   line("final route", std::to_string(outcome.finalIndices.size()) + " points, " +
                           fixed(routeMetres(outcome.finalRoute) / 1000.0, 1) + " km; " +
                           std::to_string(outcome.requestCount) + " directions requests in all");
   std::string classText;
   for (const razazozovu::TransportationResult& r : classes) {
-    classText += (classText.empty() ? "" : ", ") + transportationTypeName(r.type) + " " + fixed(r.confidence, 2);
+    classText += (classText.empty() ? "" : ", ") + transportationTypeName(r.type) + " " +
+                 fixed(r.confidence, 2);
   }
   line("classifier", classText);
   line("score", "acceleration " + std::to_string(score.score.accelScore) + ", cornering " +
-                    std::to_string(score.score.corneringScore) + ", fuel " + std::to_string(score.score.fuelScore) +
-                    ", total " + std::to_string(score.score.totalScore) + " (" + std::to_string(drive.events.size()) +
-                    " driving events)");
+                    std::to_string(score.score.corneringScore) + ", fuel " +
+                    std::to_string(score.score.fuelScore) + ", total " +
+                    std::to_string(score.score.totalScore) + " (" +
+                    std::to_string(drive.events.size()) + " driving events)");
   for (const std::string& error : outcome.errors) line("error", error);
 
   MapLayers layers;
@@ -200,18 +215,20 @@ void runDemo(const DemoOptions& options, std::ostream& out) {
   }
   SvgCaption caption;
   caption.title = "trippost demo: seed " + std::to_string(options.scenario.seed) + ", " +
-                  formatNumber(options.scenario.minutes) + " min, " + std::to_string(drive.glitches.size()) +
-                  " glitches, " + std::to_string(removedGlitches.size()) + " removed";
+                  formatNumber(options.scenario.minutes) + " min, " +
+                  std::to_string(drive.glitches.size()) + " glitches, " +
+                  std::to_string(removedGlitches.size()) + " removed";
   caption.lines = {
-      std::to_string(drive.points.size()) + " trip points, " + std::to_string(outcome.importantIndices.size()) +
-          " important",
+      std::to_string(drive.points.size()) + " trip points, " +
+          std::to_string(outcome.importantIndices.size()) + " important",
       std::to_string(outcome.suspectedPlaces.size()) + " suspected places",
       "removed by distance: " + indexList(outcome.removedByDistance),
       "removed by turns: " + indexList(outcome.removedByTurns),
       "glitches: " + indexList(glitches),
       std::to_string(outcome.requestCount) + " directions requests",
-      "score: total " + std::to_string(score.score.totalScore) + " (accel " + std::to_string(score.score.accelScore) +
-          ", cornering " + std::to_string(score.score.corneringScore) + ")",
+      "score: total " + std::to_string(score.score.totalScore) + " (accel " +
+          std::to_string(score.score.accelScore) + ", cornering " +
+          std::to_string(score.score.corneringScore) + ")",
   };
 
   OutputFiles files;
@@ -228,10 +245,13 @@ void runDemo(const DemoOptions& options, std::ostream& out) {
                         {"bypassDistance", p.bypassDistance}});
     }
     json classList = json::array();
-    for (const razazozovu::TransportationResult& r : classes) classList.push_back(transportationJson(r));
+    for (const razazozovu::TransportationResult& r : classes)
+      classList.push_back(transportationJson(r));
     const json summary = {
         {"scenario",
-         {{"seed", options.scenario.seed}, {"minutes", options.scenario.minutes}, {"glitches", options.scenario.glitches}}},
+         {{"seed", options.scenario.seed},
+          {"minutes", options.scenario.minutes},
+          {"glitches", options.scenario.glitches}}},
         {"points", drive.points.size()},
         {"gpsFixes", drive.gpsFixCount},
         {"drivenMetres", drive.drivenMetres},
@@ -259,7 +279,8 @@ void runDemo(const DemoOptions& options, std::ostream& out) {
 }
 
 void runEval(const EvalOptions& options, std::ostream& out) {
-  if (options.seeds < 1) throw InputError("--seeds " + std::to_string(options.seeds) + ": at least one scenario");
+  if (options.seeds < 1)
+    throw InputError("--seeds " + std::to_string(options.seeds) + ": at least one scenario");
   sim::GlitchTally total;
   int64_t requests = 0;
   int fewestRequests = 0;
@@ -272,18 +293,22 @@ void runEval(const EvalOptions& options, std::ostream& out) {
     const sim::Scenario scenario =
         makeScenarioOrRefuse({static_cast<uint64_t>(seed), options.minutes, options.glitches});
     const auto start = std::chrono::steady_clock::now();
-    const std::shared_ptr<ListImportantPointsInterface> facade = ListImportantPointsInterface::get();
+    const std::shared_ptr<ListImportantPointsInterface> facade =
+        ListImportantPointsInterface::get();
     sim::DirectionsService service(scenario.city);
-    const sim::LoopOutcome outcome = sim::runApplicationLoop(*facade, scenario.drive.points, service);
+    const sim::LoopOutcome outcome =
+        sim::runApplicationLoop(*facade, scenario.drive.points, service);
     loopSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     facadeSeconds += outcome.facadeSeconds;
     total += sim::tallyGlitches(scenario.drive.glitches, outcome);
     requests += outcome.requestCount;
-    fewestRequests = seed == 1 ? outcome.requestCount : std::min(fewestRequests, outcome.requestCount);
+    fewestRequests =
+        seed == 1 ? outcome.requestCount : std::min(fewestRequests, outcome.requestCount);
     mostRequests = std::max(mostRequests, outcome.requestCount);
     if (!outcome.errors.empty()) {
       ++tripsWithErrors;
-      if (firstError.empty()) firstError = "seed " + std::to_string(seed) + ": " + outcome.errors.front();
+      if (firstError.empty())
+        firstError = "seed " + std::to_string(seed) + ": " + outcome.errors.front();
     }
   }
   const double trips = options.seeds;
@@ -323,11 +348,13 @@ void runEval(const EvalOptions& options, std::ostream& out) {
   };
   out << "trippost eval: " << options.seeds << " scenarios (seeds 1 to " << options.seeds << "), "
       << formatNumber(options.minutes) << " minutes, " << options.glitches << " glitches each\n";
-  row("glitches", std::to_string(total.glitches) + " simulated, " + std::to_string(total.importantGlitches) +
-                      " among the important points");
-  row("removed points", std::to_string(total.removed) + ": " + std::to_string(total.removedGlitches) + " glitches, " +
+  row("glitches", std::to_string(total.glitches) + " simulated, " +
+                      std::to_string(total.importantGlitches) + " among the important points");
+  row("removed points", std::to_string(total.removed) + ": " +
+                            std::to_string(total.removedGlitches) + " glitches, " +
                             std::to_string(total.removed - total.removedGlitches) + " good points");
-  row("precision", ratio(total.removedGlitches, total.removed) + "  (removed points that were glitches)");
+  row("precision",
+      ratio(total.removedGlitches, total.removed) + "  (removed points that were glitches)");
   row("recall", ratio(total.removedGlitches, total.importantGlitches) +
                     "  (important glitches that were removed)");
   row("  by distance", "removed " + std::to_string(total.removedByDistance) + ", precision " +
@@ -337,10 +364,13 @@ void runEval(const EvalOptions& options, std::ostream& out) {
                         ratio(total.glitchesByTurns, total.removedByTurns) + ", recall " +
                         ratio(total.glitchesByTurns, total.importantGlitches));
   row("requests per trip", fixed(static_cast<double>(requests) / trips, 2) + "  (fewest " +
-                               std::to_string(fewestRequests) + ", most " + std::to_string(mostRequests) + ")");
+                               std::to_string(fewestRequests) + ", most " +
+                               std::to_string(mostRequests) + ")");
   row("time per trip", fixed(facadeSeconds * 1000.0 / trips, 3) + " ms in the library, " +
-                           fixed(loopSeconds * 1000.0 / trips, 1) + " ms with the simulated directions service");
-  row("facade errors", std::to_string(tripsWithErrors) + " trips" + (firstError.empty() ? "" : ", first: " + firstError));
+                           fixed(loopSeconds * 1000.0 / trips, 1) +
+                           " ms with the simulated directions service");
+  row("facade errors", std::to_string(tripsWithErrors) + " trips" +
+                           (firstError.empty() ? "" : ", first: " + firstError));
 }
 
 }  // namespace trippost

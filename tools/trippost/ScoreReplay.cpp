@@ -16,12 +16,14 @@ constexpr int64_t kLongestTrip = (int64_t{1} << 31) - 1;
 }  // namespace
 
 ScoreReplayResult replayScore(const std::vector<ScoreEvent>& events, const TripEnds& ends) {
-  if (!(ends.endTime > ends.startTime)) throw std::invalid_argument("a scored trip must end after it starts");
+  if (!(ends.endTime > ends.startTime))
+    throw std::invalid_argument("a scored trip must end after it starts");
   if (ends.endTime - ends.startTime > kLongestTrip) {
     throw std::invalid_argument("a scored trip must be shorter than 2^31 ms (24.8 days)");
   }
   ScoreReplayResult result;
-  const std::shared_ptr<razazozovu::TripScoreInterface> tracker = razazozovu::TripScoreInterface::get();
+  const std::shared_ptr<razazozovu::TripScoreInterface> tracker =
+      razazozovu::TripScoreInterface::get();
   tracker->reset(ends.startTime, ends.startLat, ends.startLng);
   int64_t nextEvaluation = ends.startTime + kEvaluationInterval;
   // The position is not known between the ends; the minute evaluations carry

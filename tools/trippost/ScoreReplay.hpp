@@ -17,7 +17,7 @@ struct TripEnds {
   int64_t startTime = 0;  // milliseconds
   double startLat = 0.0;  // degrees
   double startLng = 0.0;
-  int64_t endTime = 0;    // milliseconds, after startTime
+  int64_t endTime = 0;  // milliseconds, after startTime
   double endLat = 0.0;
   double endLng = 0.0;
 };

@@ -44,47 +44,59 @@ const std::vector<Setting>& settings() {
     using T = TripDirectionSettings;
     using Z = ZudediZaradSettings;
     return std::vector<Setting>{
-        {"isDebugMode", trip, "bool", [] { return std::string(T::isDebugMode() ? "true" : "false"); },
+        {"isDebugMode", trip, "bool",
+         [] { return std::string(T::isDebugMode() ? "true" : "false"); },
          storing<bool>(parseBool, T::setDebugMode)},
         {"getCoordDistanceCoef", trip, "double", [=] { return number(T::getCoordDistanceCoef()); },
          storing<double>(parseDouble, T::setCoordDistanceCoef)},
-        {"getSignificantlyBigCoef", trip, "double", [=] { return number(T::getSignificantlyBigCoef()); },
+        {"getSignificantlyBigCoef", trip, "double",
+         [=] { return number(T::getSignificantlyBigCoef()); },
          storing<double>(parseDouble, T::setSignificantlyBigCoef)},
         {"getMinSpeed", trip, "double", [=] { return number(T::getMinSpeed()); },
          storing<double>(parseDouble, T::setMinSpeed)},
-        {"getCorneringCoordDistanceCoef", trip, "double", [=] { return number(T::getCorneringCoordDistanceCoef()); },
+        {"getCorneringCoordDistanceCoef", trip, "double",
+         [=] { return number(T::getCorneringCoordDistanceCoef()); },
          storing<double>(parseDouble, T::setCorneringCoordDistanceCoef)},
         {"getCorneringSignificantlyBigCoef", trip, "double",
          [=] { return number(T::getCorneringSignificantlyBigCoef()); },
          storing<double>(parseDouble, T::setCorneringSignificantlyBigCoef)},
-        {"getEdgePriorityPointsCount", trip, "int32", [] { return std::to_string(T::getEdgePriorityPointsCount()); },
+        {"getEdgePriorityPointsCount", trip, "int32",
+         [] { return std::to_string(T::getEdgePriorityPointsCount()); },
          storing<int32_t>(parseInt32, T::setEdgePriorityPointsCount)},
-        {"getMaxRequestCount", trip, "int32", [] { return std::to_string(T::getMaxRequestCount()); },
+        {"getMaxRequestCount", trip, "int32",
+         [] { return std::to_string(T::getMaxRequestCount()); },
          storing<int32_t>(parseInt32, T::setMaxRequestCount)},
-        {"getStraightRoadMaxTurnScore", trip, "double", [=] { return number(T::getStraightRoadMaxTurnScore()); },
+        {"getStraightRoadMaxTurnScore", trip, "double",
+         [=] { return number(T::getStraightRoadMaxTurnScore()); },
          storing<double>(parseDouble, T::setStraightRoadMaxTurnScore)},
-        {"getSignificantlyBigTurnsScore", trip, "double", [=] { return number(T::getSignificantlyBigTurnsScore()); },
+        {"getSignificantlyBigTurnsScore", trip, "double",
+         [=] { return number(T::getSignificantlyBigTurnsScore()); },
          storing<double>(parseDouble, T::setSignificantlyBigTurnsScore)},
         {"getSlightTurnFactor", trip, "double", [=] { return number(T::getSlightTurnFactor()); },
          storing<double>(parseDouble, T::setSlightTurnFactor)},
-        {"getCorneringPointCount", trip, "int32", [] { return std::to_string(T::getCorneringPointCount()); },
+        {"getCorneringPointCount", trip, "int32",
+         [] { return std::to_string(T::getCorneringPointCount()); },
          storing<int32_t>(parseInt32, T::setCorneringPointCount)},
         {"getPartialGPSPointsPercentage", zudedi, "int32",
          [] { return std::to_string(Z::getPartialGPSPointsPercentage()); },
          storing<int32_t>(parseInt32, Z::setPartialGPSPointsPercentage)},
-        {"getGPSFixInterval", zudedi, "int32", [] { return std::to_string(Z::getGPSFixInterval()); },
+        {"getGPSFixInterval", zudedi, "int32",
+         [] { return std::to_string(Z::getGPSFixInterval()); },
          storing<int32_t>(parseInt32, Z::setGPSFixInterval)},
-        {"getSubwayDistanceThreshold", zudedi, "int64", [] { return std::to_string(Z::getSubwayDistanceThreshold()); },
+        {"getSubwayDistanceThreshold", zudedi, "int64",
+         [] { return std::to_string(Z::getSubwayDistanceThreshold()); },
          storing<int64_t>(parseInt64, Z::setSubwayDistanceThreshold)},
         {"getMotionActivity", zudedi, "TransportationType",
          [] { return transportationTypeName(Z::getMotionActivity()); },
          storing<TransportationType>(parseTransportationType, Z::setMotionActivity)},
-        {"getPlaneSpeedThreshold", zudedi, "int64", [] { return std::to_string(Z::getPlaneSpeedThreshold()); },
+        {"getPlaneSpeedThreshold", zudedi, "int64",
+         [] { return std::to_string(Z::getPlaneSpeedThreshold()); },
          storing<int64_t>(parseInt64, Z::setPlaneSpeedThreshold)},
         {"getPlaneHighSpeedPointsCount", zudedi, "int64",
          [] { return std::to_string(Z::getPlaneHighSpeedPointsCount()); },
          storing<int64_t>(parseInt64, Z::setPlaneHighSpeedPointsCount)},
-        {"getMinConfidenceThreshold", zudedi, "double", [=] { return number(Z::getMinConfidenceThreshold()); },
+        {"getMinConfidenceThreshold", zudedi, "double",
+         [=] { return number(Z::getMinConfidenceThreshold()); },
          storing<double>(parseDouble, Z::setMinConfidenceThreshold)},
     };
   }();
@@ -96,7 +108,8 @@ std::string typeHint(const std::string& type) {
   if (type == "double") return "a decimal number";
   if (type == "int32") return "a whole number from -2147483648 to 2147483647";
   if (type == "int64") return "a whole number";
-  return "UNKNOWN, ACTIVITY_1, ACTIVITY_2, SUBWAY, ACTIVITY_4, ACTIVITY_5, ACTIVITY_6, PLANE or 0 to 7";
+  return "UNKNOWN, ACTIVITY_1, ACTIVITY_2, SUBWAY, ACTIVITY_4, ACTIVITY_5, ACTIVITY_6, PLANE or 0 "
+         "to 7";
 }
 
 }  // namespace
@@ -110,22 +123,23 @@ std::vector<SettingDescription> describeSettings() {
 void applySetting(const std::string& assignment) {
   const size_t equals = assignment.find('=');
   if (equals == std::string::npos) {
-    throw InputError("--set " + assignment + ": expected NAME=VALUE, for example getSignificantlyBigCoef=1.8");
+    throw InputError("--set " + assignment +
+                     ": expected NAME=VALUE, for example getSignificantlyBigCoef=1.8");
   }
   const std::string name = trimmed(assignment.substr(0, equals));
   const std::string value = assignment.substr(equals + 1);
   for (const Setting& s : settings()) {
     if (name != s.getter) continue;
     if (!s.store(value)) {
-      throw InputError("--set " + assignment + ": " + name + " is " + s.type + ", \"" + trimmed(value) +
-                       "\" is not " + typeHint(s.type));
+      throw InputError("--set " + assignment + ": " + name + " is " + s.type + ", \"" +
+                       trimmed(value) + "\" is not " + typeHint(s.type));
     }
     return;
   }
   std::string known;
   for (const Setting& s : settings()) known += std::string(known.empty() ? "" : ", ") + s.getter;
-  throw InputError("--set " + assignment + ": unknown setting \"" + name + "\"; settings are named by their getter: " +
-                   known);
+  throw InputError("--set " + assignment + ": unknown setting \"" + name +
+                   "\"; settings are named by their getter: " + known);
 }
 
 }  // namespace trippost

@@ -11,12 +11,12 @@ namespace {
 
 using sim::Vec2;
 
-constexpr double kMapWidth = 900.0;       // pixels
-constexpr double kMaxMapHeight = 900.0;   // pixels
-constexpr double kMinMapHeight = 420.0;   // pixels, enough for the legend
-constexpr double kLegendWidth = 330.0;    // pixels
-constexpr double kHeaderHeight = 44.0;    // pixels
-constexpr double kMarginMetres = 120.0;   // around the trip
+constexpr double kMapWidth = 900.0;      // pixels
+constexpr double kMaxMapHeight = 900.0;  // pixels
+constexpr double kMinMapHeight = 420.0;  // pixels, enough for the legend
+constexpr double kLegendWidth = 330.0;   // pixels
+constexpr double kHeaderHeight = 44.0;   // pixels
+constexpr double kMarginMetres = 120.0;  // around the trip
 
 const char* const kRoadColour = "#d8d2c4";
 const char* const kTripColour = "#2f6db5";
@@ -82,7 +82,8 @@ class Projection {
   double highY_ = 0.0;
 };
 
-std::string polyline(const std::vector<Vec2>& points, const Projection& projection, const std::string& style) {
+std::string polyline(const std::vector<Vec2>& points, const Projection& projection,
+                     const std::string& style) {
   if (points.size() < 2) return "";
   std::string text = "<polyline fill=\"none\" " + style + " points=\"";
   for (size_t i = 0; i < points.size(); ++i) text += (i > 0 ? " " : "") + projection.at(points[i]);
@@ -91,28 +92,32 @@ std::string polyline(const std::vector<Vec2>& points, const Projection& projecti
 
 std::string crossMark(double x, double y, double size, const char* colour) {
   return "<path d=\"M" + number(x - size) + "," + number(y - size) + "L" + number(x + size) + "," +
-         number(y + size) + "M" + number(x - size) + "," + number(y + size) + "L" + number(x + size) + "," +
-         number(y - size) + "\" stroke=\"" + colour + "\" stroke-width=\"3\" stroke-linecap=\"round\"/>\n";
+         number(y + size) + "M" + number(x - size) + "," + number(y + size) + "L" +
+         number(x + size) + "," + number(y - size) + "\" stroke=\"" + colour +
+         "\" stroke-width=\"3\" stroke-linecap=\"round\"/>\n";
 }
 
 std::string diamondMark(double x, double y, double size, const char* colour) {
-  return "<path d=\"M" + number(x) + "," + number(y - size) + "L" + number(x + size) + "," + number(y) + "L" +
-         number(x) + "," + number(y + size) + "L" + number(x - size) + "," + number(y) + "Z\" fill=\"none\" stroke=\"" +
-         colour + "\" stroke-width=\"2.5\"/>\n";
+  return "<path d=\"M" + number(x) + "," + number(y - size) + "L" + number(x + size) + "," +
+         number(y) + "L" + number(x) + "," + number(y + size) + "L" + number(x - size) + "," +
+         number(y) + "Z\" fill=\"none\" stroke=\"" + colour + "\" stroke-width=\"2.5\"/>\n";
 }
 
 std::string circleMark(double x, double y, double r, const std::string& style) {
-  return "<circle cx=\"" + number(x) + "\" cy=\"" + number(y) + "\" r=\"" + number(r) + "\" " + style + "/>\n";
+  return "<circle cx=\"" + number(x) + "\" cy=\"" + number(y) + "\" r=\"" + number(r) + "\" " +
+         style + "/>\n";
 }
 
 }  // namespace
 
 std::string mapSvg(const MapLayers& layers, const sim::City* city, const SvgCaption& caption) {
-  const sim::LocalFrame frame = city != nullptr  ? city->frame
-                                : layers.trip.empty() ? sim::LocalFrame(0.0, 0.0)
-                                                      : sim::LocalFrame(layers.trip[0].lat, layers.trip[0].lng);
+  const sim::LocalFrame frame = city != nullptr ? city->frame
+                                : layers.trip.empty()
+                                    ? sim::LocalFrame(0.0, 0.0)
+                                    : sim::LocalFrame(layers.trip[0].lat, layers.trip[0].lng);
   std::vector<Vec2> trip;
-  for (const razazozovu::RoadEventPoint& p : layers.trip) trip.push_back(frame.toLocal({p.lat, p.lng}));
+  for (const razazozovu::RoadEventPoint& p : layers.trip)
+    trip.push_back(frame.toLocal({p.lat, p.lng}));
   Vec2 low{0.0, 0.0};
   Vec2 high{0.0, 0.0};
   if (!trip.empty()) {
@@ -134,17 +139,18 @@ std::string mapSvg(const MapLayers& layers, const sim::City* city, const SvgCapt
   };
 
   std::string svg = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
-  svg += "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + number(width) + "\" height=\"" + number(height) +
-         "\" viewBox=\"0 0 " + number(width) + " " + number(height) +
+  svg += "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + number(width) + "\" height=\"" +
+         number(height) + "\" viewBox=\"0 0 " + number(width) + " " + number(height) +
          "\" font-family=\"DejaVu Sans, Helvetica, Arial, sans-serif\">\n";
   svg += "<title>" + escaped(caption.title) + "</title>\n";
   svg += "<defs><clipPath id=\"map\"><rect x=\"0\" y=\"" + number(kHeaderHeight) + "\" width=\"" +
-         number(kMapWidth) + "\" height=\"" + number(projection.height()) + "\"/></clipPath></defs>\n";
+         number(kMapWidth) + "\" height=\"" + number(projection.height()) +
+         "\"/></clipPath></defs>\n";
   svg += "<rect width=\"100%\" height=\"100%\" fill=\"#ffffff\"/>\n";
-  svg += "<rect x=\"0\" y=\"" + number(kHeaderHeight) + "\" width=\"" + number(kMapWidth) + "\" height=\"" +
-         number(projection.height()) + "\" fill=\"#f6f4ee\"/>\n";
-  svg += "<text x=\"16\" y=\"29\" font-size=\"19\" font-weight=\"bold\" fill=\"#222\">" + escaped(caption.title) +
-         "</text>\n";
+  svg += "<rect x=\"0\" y=\"" + number(kHeaderHeight) + "\" width=\"" + number(kMapWidth) +
+         "\" height=\"" + number(projection.height()) + "\" fill=\"#f6f4ee\"/>\n";
+  svg += "<text x=\"16\" y=\"29\" font-size=\"19\" font-weight=\"bold\" fill=\"#222\">" +
+         escaped(caption.title) + "</text>\n";
 
   svg += "<g clip-path=\"url(#map)\">\n";
   if (city != nullptr) {
@@ -157,8 +163,8 @@ std::string mapSvg(const MapLayers& layers, const sim::City* city, const SvgCapt
       const bool outside = std::max(a.x, b.x) < low.x || std::min(a.x, b.x) > high.x ||
                            std::max(a.y, b.y) < low.y || std::min(a.y, b.y) > high.y;
       if (outside) continue;
-      svg += "<line x1=\"" + number(projection.x(a)) + "\" y1=\"" + number(projection.y(a)) + "\" x2=\"" +
-             number(projection.x(b)) + "\" y2=\"" + number(projection.y(b)) + "\"/>\n";
+      svg += "<line x1=\"" + number(projection.x(a)) + "\" y1=\"" + number(projection.y(a)) +
+             "\" x2=\"" + number(projection.x(b)) + "\" y2=\"" + number(projection.y(b)) + "\"/>\n";
     }
     svg += "</g>\n";
   }
@@ -172,22 +178,25 @@ std::string mapSvg(const MapLayers& layers, const sim::City* city, const SvgCapt
                         "\" stroke-width=\"5\" stroke-opacity=\"0.75\" stroke-linejoin=\"round\"");
   }
   svg += "</g>\n<g id=\"trip\">\n";
-  svg += polyline(trip, projection,
-                  "stroke=\"" + std::string(kTripColour) + "\" stroke-width=\"1.6\" stroke-linejoin=\"round\"");
+  svg += polyline(
+      trip, projection,
+      "stroke=\"" + std::string(kTripColour) + "\" stroke-width=\"1.6\" stroke-linejoin=\"round\"");
   svg += "</g>\n<g id=\"suspected\">\n";
   for (const sim::SuspectedPlace& place : layers.suspectedPlaces) {
     Vec2 middle;
     if (!local(place.middleIndex, middle)) continue;
     svg += circleMark(projection.x(middle), projection.y(middle), 11.0,
-                      "fill=\"" + std::string(kSuspectedColour) + "\" fill-opacity=\"0.25\" stroke=\"" +
-                          kSuspectedColour + "\" stroke-width=\"2.5\"");
+                      "fill=\"" + std::string(kSuspectedColour) +
+                          "\" fill-opacity=\"0.25\" stroke=\"" + kSuspectedColour +
+                          "\" stroke-width=\"2.5\"");
   }
   svg += "</g>\n<g id=\"important\">\n";
   for (int64_t index : layers.importantIndices) {
     Vec2 p;
     if (!local(index, p)) continue;
-    svg += circleMark(projection.x(p), projection.y(p), 3.8,
-                      "fill=\"" + std::string(kImportantColour) + "\" stroke=\"#ffffff\" stroke-width=\"1\"");
+    svg += circleMark(
+        projection.x(p), projection.y(p), 3.8,
+        "fill=\"" + std::string(kImportantColour) + "\" stroke=\"#ffffff\" stroke-width=\"1\"");
   }
   svg += "</g>\n<g id=\"glitches\">\n";
   for (size_t index : layers.glitchIndices) {
@@ -200,8 +209,9 @@ std::string mapSvg(const MapLayers& layers, const sim::City* city, const SvgCapt
     Vec2 p;
     if (!local(index, p)) continue;
     svg += crossMark(projection.x(p), projection.y(p), 6.0, kRemovedColour);
-    svg += "<text x=\"" + number(projection.x(p) + 9.0) + "\" y=\"" + number(projection.y(p) - 8.0) +
-           "\" font-size=\"12\" fill=\"" + kRemovedColour + "\">" + std::to_string(index) + "</text>\n";
+    svg += "<text x=\"" + number(projection.x(p) + 9.0) + "\" y=\"" +
+           number(projection.y(p) - 8.0) + "\" font-size=\"12\" fill=\"" + kRemovedColour + "\">" +
+           std::to_string(index) + "</text>\n";
   }
   svg += "</g>\n</g>\n";
 
@@ -212,10 +222,11 @@ std::string mapSvg(const MapLayers& layers, const sim::City* city, const SvgCapt
   }
   const double barY = height - 18.0;
   const double barLength = barMetres * projection.scale();
-  svg += "<g id=\"scale\"><rect x=\"10\" y=\"" + number(barY - 18.0) + "\" width=\"" + number(barLength + 20.0) +
-         "\" height=\"30\" fill=\"#ffffff\" fill-opacity=\"0.8\"/>";
-  svg += "<path d=\"M20," + number(barY - 4.0) + "V" + number(barY) + "H" + number(20.0 + barLength) + "V" +
-         number(barY - 4.0) + "\" fill=\"none\" stroke=\"#333\" stroke-width=\"1.5\"/>";
+  svg += "<g id=\"scale\"><rect x=\"10\" y=\"" + number(barY - 18.0) + "\" width=\"" +
+         number(barLength + 20.0) + "\" height=\"30\" fill=\"#ffffff\" fill-opacity=\"0.8\"/>";
+  svg += "<path d=\"M20," + number(barY - 4.0) + "V" + number(barY) + "H" +
+         number(20.0 + barLength) + "V" + number(barY - 4.0) +
+         "\" fill=\"none\" stroke=\"#333\" stroke-width=\"1.5\"/>";
   svg += "<text x=\"20\" y=\"" + number(barY - 7.0) + "\" font-size=\"12\" fill=\"#333\">" +
          (barMetres >= 1000.0 ? std::to_string(static_cast<int>(barMetres / 1000.0)) + " km"
                               : std::to_string(static_cast<int>(barMetres)) + " m") +
@@ -226,23 +237,26 @@ std::string mapSvg(const MapLayers& layers, const sim::City* city, const SvgCapt
   double ly = kHeaderHeight + 24.0;
   svg += "<g id=\"legend\" font-size=\"14\" fill=\"#222\">\n";
   const auto entry = [&](const std::string& symbol, const std::string& label) {
-    svg += symbol + "<text x=\"" + number(lx + 34.0) + "\" y=\"" + number(ly + 5.0) + "\">" + escaped(label) +
-           "</text>\n";
+    svg += symbol + "<text x=\"" + number(lx + 34.0) + "\" y=\"" + number(ly + 5.0) + "\">" +
+           escaped(label) + "</text>\n";
     ly += 26.0;
   };
   const auto line = [&](const char* colour, double strokeWidth) {
-    return "<line x1=\"" + number(lx) + "\" y1=\"" + number(ly) + "\" x2=\"" + number(lx + 24.0) + "\" y2=\"" +
-           number(ly) + "\" stroke=\"" + colour + "\" stroke-width=\"" + number(strokeWidth) + "\"/>";
+    return "<line x1=\"" + number(lx) + "\" y1=\"" + number(ly) + "\" x2=\"" + number(lx + 24.0) +
+           "\" y2=\"" + number(ly) + "\" stroke=\"" + colour + "\" stroke-width=\"" +
+           number(strokeWidth) + "\"/>";
   };
   if (city != nullptr) entry(line(kRoadColour, 7.0), "roads");
-  entry(line(kTripColour, 2.0), "recorded trip (" + std::to_string(layers.trip.size()) + " points)");
+  entry(line(kTripColour, 2.0),
+        "recorded trip (" + std::to_string(layers.trip.size()) + " points)");
   if (!layers.finalRoute.empty()) entry(line(kRouteColour, 5.0), "road route after refinement");
   entry(circleMark(lx + 12.0, ly, 3.8, "fill=\"" + std::string(kImportantColour) + "\""),
         "important point (" + std::to_string(layers.importantIndices.size()) + ")");
-  entry(circleMark(lx + 12.0, ly, 9.0,
-                   "fill=\"" + std::string(kSuspectedColour) + "\" fill-opacity=\"0.25\" stroke=\"" +
-                       kSuspectedColour + "\" stroke-width=\"2.5\""),
-        "suspected place (" + std::to_string(layers.suspectedPlaces.size()) + ")");
+  entry(
+      circleMark(lx + 12.0, ly, 9.0,
+                 "fill=\"" + std::string(kSuspectedColour) + "\" fill-opacity=\"0.25\" stroke=\"" +
+                     kSuspectedColour + "\" stroke-width=\"2.5\""),
+      "suspected place (" + std::to_string(layers.suspectedPlaces.size()) + ")");
   entry(crossMark(lx + 12.0, ly, 6.0, kRemovedColour),
         "removed point, trip index (" + std::to_string(layers.removedIndices.size()) + ")");
   if (city != nullptr) {
@@ -251,8 +265,8 @@ std::string mapSvg(const MapLayers& layers, const sim::City* city, const SvgCapt
   }
   ly += 10.0;
   for (const std::string& text : caption.lines) {
-    svg += "<text x=\"" + number(lx) + "\" y=\"" + number(ly) + "\" font-size=\"12.5\" fill=\"#444\">" +
-           escaped(text) + "</text>\n";
+    svg += "<text x=\"" + number(lx) + "\" y=\"" + number(ly) +
+           "\" font-size=\"12.5\" fill=\"#444\">" + escaped(text) + "</text>\n";
     ly += 19.0;
   }
   svg += "</g>\n</svg>\n";

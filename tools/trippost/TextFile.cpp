@@ -23,7 +23,8 @@ std::string systemError(int error) { return std::strerror(error); }
 
 std::string readTextFile(const std::string& path) {
   struct stat info {};
-  if (::stat(path.c_str(), &info) != 0) throw InputError(path + ": cannot read: " + systemError(errno));
+  if (::stat(path.c_str(), &info) != 0)
+    throw InputError(path + ": cannot read: " + systemError(errno));
   if (S_ISDIR(info.st_mode)) throw InputError(path + ": cannot read: is a directory");
   std::ifstream in(path, std::ios::binary);
   if (!in) throw InputError(path + ": cannot read: " + systemError(errno));

@@ -38,13 +38,15 @@ std::optional<double> parseDouble(const std::string& text) {
   if (value.empty()) return std::nullopt;
   // Only plain decimal notation: strtod would also take "nan", "inf" and hex.
   for (char c : value) {
-    if (!((c >= '0' && c <= '9') || c == '.' || c == '-' || c == '+' || c == 'e' || c == 'E')) return std::nullopt;
+    if (!((c >= '0' && c <= '9') || c == '.' || c == '-' || c == '+' || c == 'e' || c == 'E'))
+      return std::nullopt;
   }
   errno = 0;
   char* end = nullptr;
   const double parsed = std::strtod(value.c_str(), &end);
   if (end != value.c_str() + value.size() || !std::isfinite(parsed)) return std::nullopt;
-  if (errno == ERANGE && std::abs(parsed) > 1.0) return std::nullopt;  // overflow; underflow reads as ~0
+  if (errno == ERANGE && std::abs(parsed) > 1.0)
+    return std::nullopt;  // overflow; underflow reads as ~0
   return parsed;
 }
 
@@ -64,7 +66,8 @@ std::optional<int64_t> parseInt64(const std::string& text) {
 
 std::optional<int32_t> parseInt32(const std::string& text) {
   const std::optional<int64_t> wide = parseInt64(text);
-  if (!wide || *wide < std::numeric_limits<int32_t>::min() || *wide > std::numeric_limits<int32_t>::max()) {
+  if (!wide || *wide < std::numeric_limits<int32_t>::min() ||
+      *wide > std::numeric_limits<int32_t>::max()) {
     return std::nullopt;
   }
   return static_cast<int32_t>(*wide);

@@ -37,7 +37,8 @@ bool isLatitude(double v) { return v >= -90.0 && v <= 90.0; }
 bool isLongitude(double v) { return v >= -180.0 && v <= 180.0; }
 
 std::string lowerCase(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
+  std::transform(text.begin(), text.end(), text.begin(),
+                 [](unsigned char c) { return std::tolower(c); });
   return text;
 }
 
@@ -96,7 +97,8 @@ class LineOfOffset {
   }
   int operator()(std::ptrdiff_t offset) const {
     if (offset < 0) return 0;
-    const auto before = std::lower_bound(newlines_.begin(), newlines_.end(), static_cast<size_t>(offset));
+    const auto before =
+        std::lower_bound(newlines_.begin(), newlines_.end(), static_cast<size_t>(offset));
     return static_cast<int>(before - newlines_.begin()) + 1;
   }
 
@@ -121,15 +123,17 @@ std::vector<RoadEventPoint> parseTripCsv(const std::string& content, const std::
       std::string header;
       for (size_t i = 0; i < fields.size(); ++i) header += (i > 0 ? "," : "") + fields[i];
       if (header != kCsvHeader) {
-        throw InputError(atLine(name, lineNumber, std::string("expected the header \"") + kCsvHeader +
-                                                      "\", found \"" + trimmed(line) + "\""));
+        throw InputError(atLine(name, lineNumber,
+                                std::string("expected the header \"") + kCsvHeader +
+                                    "\", found \"" + trimmed(line) + "\""));
       }
       headerSeen = true;
       continue;
     }
     if (fields.size() != 5) {
-      throw InputError(atLine(name, lineNumber, "expected 5 fields (" + std::string(kCsvHeader) + "), found " +
-                                                    std::to_string(fields.size())));
+      throw InputError(atLine(name, lineNumber,
+                              "expected 5 fields (" + std::string(kCsvHeader) + "), found " +
+                                  std::to_string(fields.size())));
     }
     const std::optional<double> lat = parseDouble(fields[0]);
     const std::optional<double> lng = parseDouble(fields[1]);
@@ -137,23 +141,29 @@ std::vector<RoadEventPoint> parseTripCsv(const std::string& content, const std::
     const std::optional<double> speed = parseDouble(fields[3]);
     const std::optional<PointType> type = parsePointType(fields[4]);
     if (!lat || !isLatitude(*lat)) {
-      throw InputError(atLine(name, lineNumber, "lat \"" + fields[0] + "\" is not a latitude in degrees"));
+      throw InputError(
+          atLine(name, lineNumber, "lat \"" + fields[0] + "\" is not a latitude in degrees"));
     }
     if (!lng || !isLongitude(*lng)) {
-      throw InputError(atLine(name, lineNumber, "lng \"" + fields[1] + "\" is not a longitude in degrees"));
+      throw InputError(
+          atLine(name, lineNumber, "lng \"" + fields[1] + "\" is not a longitude in degrees"));
     }
     if (!time) {
-      throw InputError(atLine(name, lineNumber, "time \"" + fields[2] + "\" is not whole milliseconds"));
+      throw InputError(
+          atLine(name, lineNumber, "time \"" + fields[2] + "\" is not whole milliseconds"));
     }
-    if (!speed) throw InputError(atLine(name, lineNumber, "speed \"" + fields[3] + "\" is not a number"));
+    if (!speed)
+      throw InputError(atLine(name, lineNumber, "speed \"" + fields[3] + "\" is not a number"));
     if (!type) {
-      throw InputError(atLine(name, lineNumber, "unknown point type \"" + fields[4] +
-                                                    "\" (expected EVENT, CORNERING or GPS_FIX)"));
+      throw InputError(atLine(
+          name, lineNumber,
+          "unknown point type \"" + fields[4] + "\" (expected EVENT, CORNERING or GPS_FIX)"));
     }
     points.push_back({*lat, *lng, *time, *speed, *type});
   }
   if (!headerSeen) {
-    throw InputError(atLine(name, 0, std::string("empty file, expected the header \"") + kCsvHeader + "\""));
+    throw InputError(
+        atLine(name, 0, std::string("empty file, expected the header \"") + kCsvHeader + "\""));
   }
   if (points.empty()) throw InputError(atLine(name, 0, "no trip points after the header"));
   return points;
@@ -164,12 +174,13 @@ std::vector<RoadEventPoint> parseTripGpx(const std::string& content, const std::
   pugi::xml_document document;
   const pugi::xml_parse_result parsed = document.load_buffer(content.data(), content.size());
   if (!parsed) {
-    throw InputError(atLine(name, lineOf(parsed.offset), std::string("not valid XML: ") + parsed.description()));
+    throw InputError(
+        atLine(name, lineOf(parsed.offset), std::string("not valid XML: ") + parsed.description()));
   }
   const pugi::xml_node root = document.document_element();
   if (localName(root) != "gpx") {
-    throw InputError(atLine(name, lineOf(root.offset_debug()), "not a GPX file (root element <" +
-                                                                  std::string(root.name()) + ">)"));
+    throw InputError(atLine(name, lineOf(root.offset_debug()),
+                            "not a GPX file (root element <" + std::string(root.name()) + ">)"));
   }
 
   std::vector<RoadEventPoint> points;
@@ -193,8 +204,9 @@ std::vector<RoadEventPoint> parseTripGpx(const std::string& content, const std::
         int64_t time = 0;
         if (!timeNode) throw InputError(atLine(name, line, "track point without <time>"));
         if (!parseIsoTime(timeNode.child_value(), time)) {
-          throw InputError(atLine(name, lineOf(timeNode.offset_debug()),
-                                  "<time> \"" + trimmed(timeNode.child_value()) + "\" is not an ISO 8601 time"));
+          throw InputError(
+              atLine(name, lineOf(timeNode.offset_debug()),
+                     "<time> \"" + trimmed(timeNode.child_value()) + "\" is not an ISO 8601 time"));
         }
         PointType type = PointType::GPS_FIX;
         if (const pugi::xml_node typeNode = child(point, "type")) {
@@ -211,8 +223,9 @@ std::vector<RoadEventPoint> parseTripGpx(const std::string& content, const std::
         if (speedNode) {
           const std::optional<double> parsedSpeed = parseDouble(speedNode.child_value());
           if (!parsedSpeed) {
-            throw InputError(atLine(name, lineOf(speedNode.offset_debug()),
-                                    "<speed> \"" + trimmed(speedNode.child_value()) + "\" is not a number"));
+            throw InputError(
+                atLine(name, lineOf(speedNode.offset_debug()),
+                       "<speed> \"" + trimmed(speedNode.child_value()) + "\" is not a number"));
           }
           speed = *parsedSpeed;
         }
@@ -227,7 +240,8 @@ std::vector<RoadEventPoint> parseTripGpx(const std::string& content, const std::
   const auto derived = [&](size_t from, size_t to) {
     const double seconds = static_cast<double>(points[to].time - points[from].time) / 1000.0;
     if (!(seconds > 0.0)) return 0.0;
-    const double metres = distanceEarth(points[from].lat, points[from].lng, points[to].lat, points[to].lng);
+    const double metres =
+        distanceEarth(points[from].lat, points[from].lng, points[to].lat, points[to].lng);
     return std::isfinite(metres) ? metres / seconds : 0.0;
   };
   for (size_t i = 0; i < points.size(); ++i) {
@@ -254,12 +268,13 @@ std::vector<RoadEventPoint> readTrip(const std::string& path) {
 bool parseIsoTime(const std::string& text, int64_t& milliseconds) {
   const std::string value = trimmed(text);
   int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0, consumed = 0;
-  if (std::sscanf(value.c_str(), "%4d-%2d-%2dT%2d:%2d:%2d%n", &year, &month, &day, &hour, &minute, &second,
-                  &consumed) != 6 ||
+  if (std::sscanf(value.c_str(), "%4d-%2d-%2dT%2d:%2d:%2d%n", &year, &month, &day, &hour, &minute,
+                  &second, &consumed) != 6 ||
       consumed != 19) {
     return false;
   }
-  if (month < 1 || month > 12 || day < 1 || day > 31 || hour > 23 || minute > 59 || second > 60) return false;
+  if (month < 1 || month > 12 || day < 1 || day > 31 || hour > 23 || minute > 59 || second > 60)
+    return false;
   size_t at = 19;
   int64_t fraction = 0;
   if (at < value.size() && value[at] == '.') {
@@ -277,10 +292,11 @@ bool parseIsoTime(const std::string& text, int64_t& milliseconds) {
   if (at < value.size()) {
     if (value[at] == 'Z' && at + 1 == value.size()) {
       at = value.size();
-    } else if ((value[at] == '+' || value[at] == '-') && value.size() == at + 6 && value[at + 3] == ':') {
+    } else if ((value[at] == '+' || value[at] == '-') && value.size() == at + 6 &&
+               value[at + 3] == ':') {
       int zoneHours = 0, zoneMinutes = 0;
-      if (std::sscanf(value.c_str() + at + 1, "%2d:%2d", &zoneHours, &zoneMinutes) != 2 || zoneHours > 23 ||
-          zoneMinutes > 59) {
+      if (std::sscanf(value.c_str() + at + 1, "%2d:%2d", &zoneHours, &zoneMinutes) != 2 ||
+          zoneHours > 23 || zoneMinutes > 59) {
         return false;
       }
       offsetMinutes = (value[at] == '-' ? -1 : 1) * (zoneHours * 60 + zoneMinutes);
@@ -307,16 +323,18 @@ std::string formatIsoTime(int64_t milliseconds) {
   days += 719468;
   const int64_t era = (days >= 0 ? days : days - 146096) / 146097;
   const int64_t dayOfEra = days - era * 146097;
-  const int64_t yearOfEra = (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;
+  const int64_t yearOfEra =
+      (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;
   const int64_t dayOfYear = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);
   const int64_t monthIndex = (5 * dayOfYear + 2) / 153;
   const int64_t day = dayOfYear - (153 * monthIndex + 2) / 5 + 1;
   const int64_t month = monthIndex < 10 ? monthIndex + 3 : monthIndex - 9;
   const int64_t year = yearOfEra + era * 400 + (month <= 2 ? 1 : 0);
   char text[64];
-  std::snprintf(text, sizeof text, "%04lld-%02lld-%02lldT%02lld:%02lld:%02lld.%03lldZ", static_cast<long long>(year),
-                static_cast<long long>(month), static_cast<long long>(day),
-                static_cast<long long>(inDay / 3600000), static_cast<long long>(inDay / 60000 % 60),
+  std::snprintf(text, sizeof text, "%04lld-%02lld-%02lldT%02lld:%02lld:%02lld.%03lldZ",
+                static_cast<long long>(year), static_cast<long long>(month),
+                static_cast<long long>(day), static_cast<long long>(inDay / 3600000),
+                static_cast<long long>(inDay / 60000 % 60),
                 static_cast<long long>(inDay / 1000 % 60), static_cast<long long>(inDay % 1000));
   return text;
 }

@@ -26,8 +26,10 @@ namespace trippost {
 std::vector<razazozovu::RoadEventPoint> readTrip(const std::string& path);
 
 // `name` is the file name used in messages.
-std::vector<razazozovu::RoadEventPoint> parseTripCsv(const std::string& content, const std::string& name);
-std::vector<razazozovu::RoadEventPoint> parseTripGpx(const std::string& content, const std::string& name);
+std::vector<razazozovu::RoadEventPoint> parseTripCsv(const std::string& content,
+                                                     const std::string& name);
+std::vector<razazozovu::RoadEventPoint> parseTripGpx(const std::string& content,
+                                                     const std::string& name);
 
 // Milliseconds since 1970-01-01T00:00:00Z of an ISO 8601 date and time
 // ("2024-06-10T06:13:20Z", "2024-06-10T08:13:20.250+02:00"); false if malformed.

@@ -32,12 +32,15 @@ void addSettingsOption(CLI::App& command, std::vector<std::string>& assignments)
 void addScenarioOptions(CLI::App& command, sim::ScenarioParams& scenario) {
   command.add_option("--seed", scenario.seed, "Scenario seed")
       ->check([](const std::string& value) {
-        const bool digits = !value.empty() && value.find_first_not_of("0123456789") == std::string::npos;
+        const bool digits =
+            !value.empty() && value.find_first_not_of("0123456789") == std::string::npos;
         return digits ? std::string() : "the seed is a whole number from 0 up";
       })
       ->capture_default_str();
-  command.add_option("--minutes", scenario.minutes, "Trip length, minutes (up to 1440)")->capture_default_str();
-  command.add_option("--glitches", scenario.glitches, "GPS fixes displaced onto a neighbouring street")
+  command.add_option("--minutes", scenario.minutes, "Trip length, minutes (up to 1440)")
+      ->capture_default_str();
+  command
+      .add_option("--glitches", scenario.glitches, "GPS fixes displaced onto a neighbouring street")
       ->capture_default_str();
 }
 
@@ -71,40 +74,51 @@ int runTrippost(const std::vector<std::string>& arguments, std::ostream& out, st
   std::function<void()> command;
 
   SimulateOptions simulate;
-  CLI::App* simulateCommand = app.add_subcommand("simulate", "Write a simulated trip (and its driving events)");
+  CLI::App* simulateCommand =
+      app.add_subcommand("simulate", "Write a simulated trip (and its driving events)");
   addScenarioOptions(*simulateCommand, simulate.scenario);
-  simulateCommand->add_option("--out", simulate.out, "Trip file to write, FILE.csv or FILE.gpx")->required();
-  simulateCommand->add_option("--events", simulate.eventsOut, "Driving events to write, FILE.csv (for `score`)");
+  simulateCommand->add_option("--out", simulate.out, "Trip file to write, FILE.csv or FILE.gpx")
+      ->required();
+  simulateCommand->add_option("--events", simulate.eventsOut,
+                              "Driving events to write, FILE.csv (for `score`)");
   addSettingsOption(*simulateCommand, assignments);
   simulateCommand->callback([&] { command = [&] { runSimulate(simulate, out); }; });
 
   ClassifyOptions classify;
-  CLI::App* classifyCommand = app.add_subcommand("classify", "Subway and plane confidences of a trip");
-  classifyCommand->add_option("TRIP", classify.trip, "Trip file, CSV (lat,lng,time,speed,type) or GPX 1.1")
+  CLI::App* classifyCommand =
+      app.add_subcommand("classify", "Subway and plane confidences of a trip");
+  classifyCommand
+      ->add_option("TRIP", classify.trip, "Trip file, CSV (lat,lng,time,speed,type) or GPX 1.1")
       ->required();
-  classifyCommand->add_option("--expected-fixes", classify.expectedFixes, "GPS fixes the trip should have had")
+  classifyCommand
+      ->add_option("--expected-fixes", classify.expectedFixes, "GPS fixes the trip should have had")
       ->required();
   classifyCommand->add_flag("--json", classify.json, "Print JSON");
   addSettingsOption(*classifyCommand, assignments);
   classifyCommand->callback([&] { command = [&] { runClassify(classify, out); }; });
 
   ScoreOptions score;
-  CLI::App* scoreCommand = app.add_subcommand("score", "Trip score from driving events (time,kind,magnitude)");
-  scoreCommand->add_option("EVENTS", score.events, "Events file, CSV: time in ms, kind code, magnitude")->required();
+  CLI::App* scoreCommand =
+      app.add_subcommand("score", "Trip score from driving events (time,kind,magnitude)");
+  scoreCommand
+      ->add_option("EVENTS", score.events, "Events file, CSV: time in ms, kind code, magnitude")
+      ->required();
   scoreCommand->add_flag("--json", score.json, "Print JSON");
   addSettingsOption(*scoreCommand, assignments);
   scoreCommand->callback([&] { command = [&] { runScore(score, out); }; });
 
   PlanOptions plan;
-  CLI::App* planCommand = app.add_subcommand("plan", "Important points and directions requests of a trip, as JSON");
-  planCommand->add_option("TRIP", plan.trip, "Trip file, CSV (lat,lng,time,speed,type) or GPX 1.1")->required();
+  CLI::App* planCommand =
+      app.add_subcommand("plan", "Important points and directions requests of a trip, as JSON");
+  planCommand->add_option("TRIP", plan.trip, "Trip file, CSV (lat,lng,time,speed,type) or GPX 1.1")
+      ->required();
   planCommand->add_option("--geojson", plan.geojson, "Also write a GeoJSON map, FILE");
   addSettingsOption(*planCommand, assignments);
   planCommand->callback([&] { command = [&] { runPlan(plan, out); }; });
 
   DemoOptions demo;
-  CLI::App* demoCommand =
-      app.add_subcommand("demo", "A simulated trip through the whole loop, with a summary and an SVG picture");
+  CLI::App* demoCommand = app.add_subcommand(
+      "demo", "A simulated trip through the whole loop, with a summary and an SVG picture");
   addScenarioOptions(*demoCommand, demo.scenario);
   demoCommand->add_option("--svg", demo.svg, "Picture to write")->capture_default_str();
   demoCommand->add_option("--geojson", demo.geojson, "Also write a GeoJSON map, FILE");
@@ -115,14 +129,16 @@ int runTrippost(const std::vector<std::string>& arguments, std::ostream& out, st
   EvalOptions eval;
   CLI::App* evalCommand =
       app.add_subcommand("eval", "How well refinement removes glitch points, over many scenarios");
-  evalCommand->add_option("--seeds", eval.seeds, "Scenarios to run, seeds 1 to N")->capture_default_str();
+  evalCommand->add_option("--seeds", eval.seeds, "Scenarios to run, seeds 1 to N")
+      ->capture_default_str();
   evalCommand->add_option("--glitches", eval.glitches, "Glitches per trip")->capture_default_str();
   evalCommand->add_option("--minutes", eval.minutes, "Trip length, minutes")->capture_default_str();
   evalCommand->add_flag("--json", eval.json, "Print JSON");
   addSettingsOption(*evalCommand, assignments);
   evalCommand->callback([&] { command = [&] { runEval(eval, out); }; });
 
-  CLI::App* settingsCommand = app.add_subcommand("settings", "List every setting with its type and value");
+  CLI::App* settingsCommand =
+      app.add_subcommand("settings", "List every setting with its type and value");
   addSettingsOption(*settingsCommand, assignments);
   settingsCommand->callback([&] { command = [&] { runSettings(out); }; });
 

@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# The library's main job in one step: installs what is missing, builds the
+# release configuration's trippost and runs its demonstration on the embedded
+# default trip, writing the picture to build/trippost-demo.svg.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+scripts/install-deps.sh
+cmake --preset release >/dev/null
+cmake --build --preset release --target trippost
+svg="build/trippost-demo.svg"
+build/release/tools/trippost/trippost demo --svg "$svg" "$@"
+echo "Open $(pwd)/$svg in a browser to see the trip."

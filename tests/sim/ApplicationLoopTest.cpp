@@ -1,0 +1,71 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "sim/ApplicationLoop.hpp"
+#include "sim/Scenario.hpp"
+
+namespace {
+
+bool contains(const std::vector<int64_t>& list, int64_t value) {
+  return std::find(list.begin(), list.end(), value) != list.end();
+}
+
+// The embedded default scenario (seed 1, 10 minutes, 3 glitches) through the
+// whole loop: the glitch that the selection takes as an important point
+// makes its legs detour, and refinement must drop it.
+TEST(ApplicationLoopTest, RefinementRemovesTheGlitchesAmongTheImportantPoints) {
+  const sim::Scenario scenario = sim::makeScenario(sim::defaultScenarioParams());
+  sim::DirectionsService service(scenario.city);
+  const auto facade = razazozovu::ListImportantPointsInterface::get();
+  const sim::LoopOutcome outcome = sim::runApplicationLoop(*facade, scenario.drive.points, service);
+
+  EXPECT_TRUE(outcome.errors.empty()) << outcome.errors.front();
+  std::vector<int64_t> importantGlitches;
+  for (size_t g : scenario.drive.glitches) {
+    if (contains(outcome.importantIndices, static_cast<int64_t>(g)))
+      importantGlitches.push_back(static_cast<int64_t>(g));
+  }
+  ASSERT_FALSE(importantGlitches.empty())
+      << "the scenario no longer puts a glitch among the important points";
+  for (int64_t g : importantGlitches) {
+    EXPECT_TRUE(contains(outcome.removedByDistance, g) || contains(outcome.removedByTurns, g))
+        << "glitch " << g;
+    EXPECT_FALSE(contains(outcome.finalIndices, g)) << "glitch " << g;
+  }
+  // Only removals: every final point was an important point, in trip order.
+  for (int64_t index : outcome.finalIndices) EXPECT_TRUE(contains(outcome.importantIndices, index));
+  EXPECT_TRUE(std::is_sorted(outcome.finalIndices.begin(), outcome.finalIndices.end()));
+
+  const sim::GlitchTally tally = sim::tallyGlitches(scenario.drive.glitches, outcome);
+  EXPECT_EQ(tally.glitches, 3);
+  EXPECT_EQ(tally.importantGlitches, static_cast<int>(importantGlitches.size()));
+  EXPECT_EQ(tally.removedGlitches, tally.importantGlitches);
+  // Three rounds of the important points' requests, plus the bypasses.
+  EXPECT_EQ(
+      outcome.requestCount,
+      static_cast<int>(outcome.importantRoute.requests.size() + outcome.bypasses.requests.size() +
+                       outcome.refinedRoute.requests.size() + outcome.finalRoute.requests.size()));
+}
+
+TEST(ApplicationLoopTest, SuspectedPlacesNameTheImportantPointsAroundEachDetour) {
+  // Seed 4 finds detours (see `trippost demo --seed 4`).
+  const sim::Scenario scenario = sim::makeScenario({4, 10.0, 3});
+  sim::DirectionsService service(scenario.city);
+  const auto facade = razazozovu::ListImportantPointsInterface::get();
+  const sim::LoopOutcome outcome = sim::runApplicationLoop(*facade, scenario.drive.points, service);
+  ASSERT_FALSE(outcome.suspectedPlaces.empty());
+  for (const sim::SuspectedPlace& place : outcome.suspectedPlaces) {
+    const auto at = std::find(outcome.importantIndices.begin(), outcome.importantIndices.end(),
+                              place.middleIndex);
+    ASSERT_NE(at, outcome.importantIndices.end());
+    ASSERT_NE(at, outcome.importantIndices.begin());
+    ASSERT_NE(at + 1, outcome.importantIndices.end());
+    EXPECT_EQ(place.previousIndex, *(at - 1));
+    EXPECT_EQ(place.nextIndex, *(at + 1));
+    EXPECT_GT(place.bypassDistance, 0);
+  }
+}
+
+}  // namespace

@@ -63,11 +63,19 @@ class Projection {
     const double height = std::max(high.y - low.y, 1.0);
     scale_ = std::min(kMapWidth / width, kMaxMapHeight / height);
     height_ = std::max(height * scale_, kMinMapHeight);
-    // Centre the trip vertically when the legend makes the map taller.
+    // Centre the trip in the map area; the roads fill all of it.
+    offsetX_ = (kMapWidth - width * scale_) / 2.0;
     offsetY_ = (height_ - height * scale_) / 2.0;
     highY_ = high.y;
   }
-  double x(Vec2 p) const { return (p.x - low_.x) * scale_; }
+  // The corners of the map area, metres.
+  Vec2 visibleLow() const {
+    return {low_.x - offsetX_ / scale_, highY_ - (height_ - offsetY_) / scale_};
+  }
+  Vec2 visibleHigh() const {
+    return {low_.x + (kMapWidth - offsetX_) / scale_, highY_ + offsetY_ / scale_};
+  }
+  double x(Vec2 p) const { return offsetX_ + (p.x - low_.x) * scale_; }
   double y(Vec2 p) const { return top_ + offsetY_ + (highY_ - p.y) * scale_; }
   std::string at(Vec2 p) const { return number(x(p)) + "," + number(y(p)); }
   double scale() const { return scale_; }
@@ -78,6 +86,7 @@ class Projection {
   double top_;
   double scale_ = 1.0;
   double height_ = 0.0;
+  double offsetX_ = 0.0;
   double offsetY_ = 0.0;
   double highY_ = 0.0;
 };
@@ -157,11 +166,13 @@ std::string mapSvg(const MapLayers& layers, const sim::City* city, const SvgCapt
     svg += "<g id=\"roads\" stroke=\"" + std::string(kRoadColour) + "\" stroke-width=\"" +
            number(std::max(2.0, 9.0 * projection.scale())) + "\" stroke-linecap=\"round\">\n";
     const std::vector<Vec2>& nodes = city->roads.nodes();
+    const Vec2 shownLow = projection.visibleLow();
+    const Vec2 shownHigh = projection.visibleHigh();
     for (const sim::RoadSegment& s : city->roads.segments()) {
       const Vec2 a = nodes[static_cast<size_t>(s.from)];
       const Vec2 b = nodes[static_cast<size_t>(s.to)];
-      const bool outside = std::max(a.x, b.x) < low.x || std::min(a.x, b.x) > high.x ||
-                           std::max(a.y, b.y) < low.y || std::min(a.y, b.y) > high.y;
+      const bool outside = std::max(a.x, b.x) < shownLow.x || std::min(a.x, b.x) > shownHigh.x ||
+                           std::max(a.y, b.y) < shownLow.y || std::min(a.y, b.y) > shownHigh.y;
       if (outside) continue;
       svg += "<line x1=\"" + number(projection.x(a)) + "\" y1=\"" + number(projection.y(a)) +
              "\" x2=\"" + number(projection.x(b)) + "\" y2=\"" + number(projection.y(b)) + "\"/>\n";

@@ -2,22 +2,20 @@
 // chooses the important points) and the whole loop with a directions service.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "AllocationCounter.hpp"
 #include "Floor.hpp"
 #include "FloorComparison.hpp"
-#include "RecordedDirections.hpp"
 #include "Summary.hpp"
-#include "Timing.hpp"
 #include "Trips.hpp"
 #include "razazozovu/ListImportantPointsInterface.hpp"
+#include "sim/ApplicationLoop.hpp"
 
 namespace {
 
-using razazozovu::LatLng;
 using razazozovu::ListImportantPointsInterface;
 using razazozovu::RoadEventPoint;
 
@@ -46,77 +44,43 @@ BENCHMARK(setRoadEventPoints)
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);
 
-// The application's whole loop on a scenario trip: store the trip, route the
-// important points, detect detours, route the bypasses, refine, route the
-// remaining points and filter them by turns. Only the library's calls are
-// timed; the simulated directions service answers from its record after the
-// first round.
+// The application's whole loop on a scenario trip (sim::runApplicationLoop):
+// store the trip, route the important points, detect detours, route the
+// bypasses, refine, route the remaining points, filter them by turns and
+// route them again. Only the time inside the facade counts; the loop measures
+// it on the wall clock, so the floor pass beside it is measured the same way.
+// The simulated routing takes most of each round, hence the fixed number of
+// rounds.
 void directionsLoop(benchmark::State& state) {
   const sim::Scenario& scenario = bench::scenarioOfMinutes(static_cast<int>(state.range(0)));
   const std::vector<RoadEventPoint>& trip = scenario.drive.points;
-  bench::RecordedDirections directions(scenario.city);
-  double libraryNs = 0.0;
+  sim::DirectionsService directions(scenario.city);
+  double facadeNs = 0.0;
   double floorNs = 0.0;
-  size_t requestCount = 0;
-  size_t droppedCount = 0;
-  size_t heapBytes = 0;
+  int requestCount = 0;
+  size_t removedCount = 0;
   for (auto _ : state) {
     const auto facade = ListImportantPointsInterface::get();
-    double iterationNs = 0.0;
-    bench::AllocationCounter counter;
-    // Runs a stretch of the loop that belongs to the service: untimed, and
-    // its allocations kept off the library's count by a counter of its own.
-    const auto service = [&](const std::vector<std::vector<LatLng>>& requests) {
-      bench::AllocationCounter serviceCounter;
-      requestCount += requests.size();
-      return directions.route(requests);
-    };
-
-    bench::Stopwatch stopwatch;
-    facade->setRoadEventPoints(trip);
-    const auto importantRequests = facade->getImportantPoints();
-    iterationNs += stopwatch.lapNanoseconds();
-    const bench::RoutedLegs legs = service(importantRequests);
-
-    stopwatch.lapNanoseconds();
-    const auto bypassRequests = facade->getPointsOfSuspectedDistances(legs.distances);
-    iterationNs += stopwatch.lapNanoseconds();
-    if (!bypassRequests.empty()) {
-      const bench::RoutedLegs bypasses = service(bypassRequests);
-      stopwatch.lapNanoseconds();
-      droppedCount += facade->refineRoadEventPoints(bypasses.distances).size();
-      iterationNs += stopwatch.lapNanoseconds();
-    }
-
-    stopwatch.lapNanoseconds();
-    const auto refinedRequests = facade->getImportantPoints();
-    iterationNs += stopwatch.lapNanoseconds();
-    const bench::RoutedLegs refinedLegs = service(refinedRequests);
-    stopwatch.lapNanoseconds();
-    droppedCount +=
-        facade->refinePointsWithTurnFilter(refinedLegs.distances, refinedLegs.turnScores).size();
-    iterationNs += stopwatch.lapNanoseconds();
-    heapBytes = counter.bytes();
-
+    const sim::LoopOutcome outcome = sim::runApplicationLoop(*facade, trip, directions);
+    const auto floorStart = std::chrono::steady_clock::now();
     double metres = bench::floorPass(trip);
     benchmark::DoNotOptimize(metres);
-    floorNs += stopwatch.lapNanoseconds();
-    libraryNs += iterationNs;
-    state.SetIterationTime(iterationNs * 1e-9);
+    floorNs +=
+        std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - floorStart)
+            .count();
+    facadeNs += outcome.facadeSeconds * 1e9;
+    requestCount += outcome.requestCount;
+    removedCount += outcome.removedByDistance.size() + outcome.removedByTurns.size();
+    state.SetIterationTime(outcome.facadeSeconds);
   }
   const double iterations = static_cast<double>(state.iterations());
-  const double points = static_cast<double>(trip.size());
-  const double ratio = libraryNs / floorNs;
-  state.counters["points"] = points;
-  state.counters["ns/pt"] = libraryNs / iterations / points;
+  const double ratio = facadeNs / floorNs;
+  state.counters["points"] = static_cast<double>(trip.size());
+  state.counters["ns/pt"] = facadeNs / iterations / static_cast<double>(trip.size());
   state.counters["x_floor"] = ratio;
-  state.counters["heap_x_trip"] = static_cast<double>(heapBytes) / bench::tripBytes(trip);
-  state.counters["requests"] = static_cast<double>(requestCount) / iterations;
-  state.counters["dropped"] = static_cast<double>(droppedCount) / iterations;
-  const std::string key = "directions loop/" + std::to_string(trip.size());
-  bench::recordFigure(key + " x floor", ratio, "x");
-  bench::recordFigure(key + " heap x trip", static_cast<double>(heapBytes) / bench::tripBytes(trip),
-                      "x");
+  state.counters["requests"] = requestCount / iterations;
+  state.counters["removed"] = static_cast<double>(removedCount) / iterations;
+  bench::recordFigure("directions loop/" + std::to_string(trip.size()) + " x floor", ratio, "x");
 }
 BENCHMARK(directionsLoop)
     ->Name("DirectionsLoop")
@@ -124,6 +88,7 @@ BENCHMARK(directionsLoop)
     ->Arg(10)
     ->Arg(60)
     ->Arg(240)
+    ->Iterations(50)
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);
 

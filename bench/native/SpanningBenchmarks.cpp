@@ -39,10 +39,14 @@ BENCHMARK(greedySelection)
 
 void highestPrioritySelection(benchmark::State& state) {
   const std::vector<RoadEventPoint>& trip = bench::tripOfSize(static_cast<size_t>(state.range(0)));
-  HighestPrioritySpanningPointsAlgorithm highestPriority(POINTS_PER_REQUEST, REQUEST_COUNT);
+  // A fresh object per round: it keeps its last selection, whose capacity a
+  // reused object would not have to allocate again.
   bench::timeAgainstFloor(
-      state, "highest priority", trip, [] { return 0; },
-      [&](int) { return highestPriority.getSpanningPoints(trip); });
+      state, "highest priority", trip,
+      [] { return HighestPrioritySpanningPointsAlgorithm(POINTS_PER_REQUEST, REQUEST_COUNT); },
+      [&](HighestPrioritySpanningPointsAlgorithm& highestPriority) {
+        return highestPriority.getSpanningPoints(trip);
+      });
 }
 BENCHMARK(highestPrioritySelection)
     ->Name("HighestPrioritySelection")

@@ -62,4 +62,26 @@ void timeAgainstFloor(benchmark::State& state, const std::string& name,
   recordFigure(key + " heap x trip", heapRatio, "x");
 }
 
+// Linear cost, reported on the benchmark of the larger trip once both ran:
+// the time per point on a trip of `to` points over that on `from` points, as
+// measured and relative to the floor pass measured beside each (the floor is
+// linear; dividing by it takes out the machine's speed drifting between the
+// two runs).
+inline void reportScaling(benchmark::State& state, const std::string& name, size_t from,
+                          size_t to) {
+  const std::string fromKey = name + "/" + std::to_string(from);
+  const std::string toKey = name + "/" + std::to_string(to);
+  const auto fromPerPoint = figure(fromKey + " ns per point");
+  const auto toPerPoint = figure(toKey + " ns per point");
+  const auto fromRatio = figure(fromKey + " x floor");
+  const auto toRatio = figure(toKey + " x floor");
+  if (static_cast<size_t>(state.range(0)) != to || !fromPerPoint || !toPerPoint) return;
+  const std::string label =
+      name + " per point, " + std::to_string(to) + " over " + std::to_string(from);
+  state.counters["scaling"] = *toPerPoint / *fromPerPoint;
+  state.counters["scaling_vs_floor"] = *toRatio / *fromRatio;
+  recordFigure(label, *toPerPoint / *fromPerPoint, "x");
+  recordFigure(label + ", relative to the floor", *toRatio / *fromRatio, "x");
+}
+
 }  // namespace bench

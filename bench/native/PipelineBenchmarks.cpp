@@ -38,13 +38,7 @@ void setRoadEventPoints(benchmark::State& state) {
         facade->setRoadEventPoints(trip);
         return 0;
       });
-  // Linear cost: the time per point of a 1M-point trip over that of 100k.
-  const auto at100k = bench::figure("setRoadEventPoints/100000 ns per point");
-  const auto at1M = bench::figure("setRoadEventPoints/1000000 ns per point");
-  if (state.range(0) == 1000000 && at100k && at1M) {
-    state.counters["x_100k_per_pt"] = *at1M / *at100k;
-    bench::recordFigure("setRoadEventPoints per point, 1M over 100k", *at1M / *at100k, "x");
-  }
+  bench::reportScaling(state, "setRoadEventPoints", 100000, 1000000);
 }
 BENCHMARK(setRoadEventPoints)
     ->Name("SetRoadEventPoints")

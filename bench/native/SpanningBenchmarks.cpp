@@ -22,13 +22,7 @@ void greedySelection(benchmark::State& state) {
   GreedySpanningPointsAlgorithm greedy(POINTS_PER_REQUEST, REQUEST_COUNT);
   bench::timeAgainstFloor(
       state, "greedy", trip, [] { return 0; }, [&](int) { return greedy.getSpanningPoints(trip); });
-  // Linear cost: the time per point of a 1M-point trip over that of 100k.
-  const auto at100k = bench::figure("greedy/100000 ns per point");
-  const auto at1M = bench::figure("greedy/1000000 ns per point");
-  if (state.range(0) == 1000000 && at100k && at1M) {
-    state.counters["x_100k_per_pt"] = *at1M / *at100k;
-    bench::recordFigure("greedy per point, 1M over 100k", *at1M / *at100k, "x");
-  }
+  bench::reportScaling(state, "greedy", 100000, 1000000);
 }
 BENCHMARK(greedySelection)
     ->Name("GreedySelection")

@@ -42,7 +42,7 @@ void printFigures() {
   if (figures().empty()) return;
   std::printf("\nSummary\n");
   for (const Figure& f : figures()) {
-    std::printf("  %-52s %10.3f %s\n", f.key.c_str(), f.value, f.unit.c_str());
+    std::printf("  %-72s %8.3f %s\n", f.key.c_str(), f.value, f.unit.c_str());
   }
 }
 

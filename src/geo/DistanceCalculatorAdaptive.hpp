@@ -2,8 +2,11 @@
 // cornering coefficient (getCorneringCoordDistanceCoef) for a pair whose end
 // point directly follows a CORNERING point in the trip.
 //
-// calcDistances clears the segment kinds first, so afterwards they hold one
-// flag per measured pair of that call. Not safe to use from two threads at once.
+// calcDistances replaces the segment kinds with one flag per measured pair of
+// that call. One calculator may measure for several threads at once: each
+// call's record is made whole before it replaces the previous one, so the
+// record is always that of one complete call (the last to finish) plus any
+// three-argument measurements made since.
 #pragma once
 
 #include <cstdint>

@@ -20,8 +20,42 @@ int64_t DistanceCalculatorNew::calcDistance(const RoadEventPoint& a, const RoadE
   return calcDistance(a, b, TripDirectionSettings::getCoordDistanceCoef());
 }
 
+DistanceCalculatorNew::DistanceCalculatorNew(const DistanceCalculatorNew& other)
+    : DistanceCalculator(other), segmentKinds(other.getSegmentKinds()) {}
+
+DistanceCalculatorNew& DistanceCalculatorNew::operator=(const DistanceCalculatorNew& other) {
+  if (this != &other) replaceSegmentKinds(other.getSegmentKinds());
+  return *this;
+}
+
 int64_t DistanceCalculatorNew::calcDistance(const RoadEventPoint& a, const RoadEventPoint& b,
                                             double coef) {
+  const Estimate result = estimate(a, b, coef);
+  appendSegmentKind(result.kind);
+  return result.distance;
+}
+
+std::vector<int16_t> DistanceCalculatorNew::getSegmentKinds() const {
+  const std::lock_guard<std::mutex> lock(segmentKindsMutex);
+  return segmentKinds;
+}
+
+void DistanceCalculatorNew::appendSegmentKind(int16_t kind) {
+  const std::lock_guard<std::mutex> lock(segmentKindsMutex);
+  segmentKinds.push_back(kind);
+}
+
+void DistanceCalculatorNew::replaceSegmentKinds(std::vector<int16_t> kinds) {
+  {
+    const std::lock_guard<std::mutex> lock(segmentKindsMutex);
+    segmentKinds.swap(kinds);
+  }
+  // kinds now holds the previous record, freed outside the lock.
+}
+
+DistanceCalculatorNew::Estimate DistanceCalculatorNew::estimate(const RoadEventPoint& a,
+                                                                const RoadEventPoint& b,
+                                                                double coef) {
   const double dt = elapsedSeconds(a, b);
   const double minSpeed = TripDirectionSettings::getMinSpeed();
   // Below the minimum speed a sample's speed is not trusted for a mean: take
@@ -31,13 +65,8 @@ int64_t DistanceCalculatorNew::calcDistance(const RoadEventPoint& a, const RoadE
                            : (b.speed + a.speed) * kHalf;
   const double bySpeed = dt * speed;
   const double straight = distanceEarth(a.lat, a.lng, b.lat, b.lng);
-  double estimate = 0.0;
   if (bySpeed / straight > kSpeedToStraightRatioLimit) {
-    segmentKinds.push_back(kBySpeed);
-    estimate = bySpeed;
-  } else {
-    segmentKinds.push_back(kByCoefficient);
-    estimate = straight * coef;
+    return {numeric::truncateToInt64(bySpeed), kBySpeed};
   }
-  return numeric::truncateToInt64(estimate);
+  return {numeric::truncateToInt64(straight * coef), kByCoefficient};
 }

@@ -7,10 +7,13 @@
 //
 // Every three-argument calcDistance appends one flag to the segment kinds:
 // kBySpeed (1) when the speed-based estimate was chosen, kByCoefficient (0)
-// otherwise. Not safe to use from two threads at once.
+// otherwise. The record is guarded by a mutex, so one calculator may measure
+// for several threads at once (all facades share one); the estimates
+// themselves use no shared state.
 #pragma once
 
 #include <cstdint>
+#include <mutex>
 #include <vector>
 
 #include "geo/DistanceCalculator.hpp"
@@ -20,6 +23,11 @@ class RAZAZOZOVU_EXPORT DistanceCalculatorNew : public DistanceCalculator {
   static constexpr int16_t kByCoefficient = 0;
   static constexpr int16_t kBySpeed = 1;
 
+  DistanceCalculatorNew() = default;
+  // Copies the other calculator's record as it stands.
+  DistanceCalculatorNew(const DistanceCalculatorNew& other);
+  DistanceCalculatorNew& operator=(const DistanceCalculatorNew& other);
+
   // calcDistance(a, b, getCoordDistanceCoef()), through virtual dispatch.
   int64_t calcDistance(const razazozovu::RoadEventPoint& a,
                        const razazozovu::RoadEventPoint& b) override;
@@ -27,10 +35,25 @@ class RAZAZOZOVU_EXPORT DistanceCalculatorNew : public DistanceCalculator {
   virtual int64_t calcDistance(const razazozovu::RoadEventPoint& a,
                                const razazozovu::RoadEventPoint& b, double coef);
 
-  // One flag per three-argument measurement since the last clear (only
-  // DistanceCalculatorAdaptive::calcDistances clears them).
-  const std::vector<int16_t>& getSegmentKinds() const { return segmentKinds; }
+  // A copy of the record: one flag per three-argument measurement since the
+  // last DistanceCalculatorAdaptive::calcDistances, which replaces the record
+  // with the flags of its own pairs. Consistent while other threads measure.
+  std::vector<int16_t> getSegmentKinds() const;
 
  protected:
+  struct Estimate {
+    int64_t distance;  // metres
+    int16_t kind;      // kBySpeed or kByCoefficient
+  };
+  // The rule itself; touches no member.
+  static Estimate estimate(const razazozovu::RoadEventPoint& a, const razazozovu::RoadEventPoint& b,
+                           double coef);
+  void appendSegmentKind(int16_t kind);
+  // Makes kinds the whole record in one step: a reader never sees the record
+  // of one call mixed with another's.
+  void replaceSegmentKinds(std::vector<int16_t> kinds);
+
+ private:
+  mutable std::mutex segmentKindsMutex;  // guards segmentKinds
   std::vector<int16_t> segmentKinds;
 };

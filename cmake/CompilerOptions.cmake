@@ -21,3 +21,16 @@ if(RAZ_SANITIZE)
   add_compile_options(${RAZ_SANITIZER_FLAGS})
   add_link_options(-fsanitize=address,undefined,float-cast-overflow)
 endif()
+
+if(RAZ_FUZZ)
+  if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    message(FATAL_ERROR "RAZ_FUZZ needs clang (libFuzzer); use the fuzz preset")
+  endif()
+  # Coverage for libFuzzer everywhere; the fuzz targets link the fuzzer itself.
+  # Any sanitizer report aborts the run.
+  set(RAZ_FUZZ_FLAGS
+    -fsanitize=fuzzer-no-link,address,undefined,float-cast-overflow
+    -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  add_compile_options(${RAZ_FUZZ_FLAGS})
+  add_link_options(-fsanitize=address,undefined,float-cast-overflow)
+endif()

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, then builds every configuration and runs its whole
 # suite: release (optimised), asan (AddressSanitizer + UBSan) and arm64
-# (aarch64 cross build, C++ suite under qemu-aarch64).
+# (aarch64 cross build, C++ suite under qemu-aarch64); then runs every fuzz
+# target for a bounded time (scripts/fuzz.sh; RAZ_SKIP_FUZZ=1 leaves it out).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -15,3 +16,7 @@ for preset in "${presets[@]}"; do
   echo "=== ${preset}: test"
   ctest --preset "$preset"
 done
+
+if [[ "${RAZ_SKIP_FUZZ:-0}" != 1 ]]; then
+  scripts/fuzz.sh
+fi

@@ -1,0 +1,268 @@
+// Fuzz target: the important-points facade through its public interface. An
+// input is a trip (any doubles, NaN and infinities included, any point types
+// and counts) and then any sequence of the facade's operations on up to three
+// facades, with any distance and turn lists (mostly of the length the
+// operation expects) and settings changed between calls.
+//
+// Checks after every operation:
+//  - the trip reads back exactly as it was set;
+//  - the important points are in index order, name valid trip points, and only
+//    shrink after the trip was set: a refinement removes exactly the entries
+//    whose index it reports, a failed operation removes nothing;
+//  - the requests hold at most 10 points each, no more requests than the
+//    maximum request count, chained by one shared point, and they are the
+//    important points (or the suspected pairs, which are important points);
+//  - reported indices are trip positions; the turn filter reports current
+//    important points only;
+//  - hasError tells whether the last computing operation failed, with one of
+//    the documented messages, which getErrorMessage keeps until the next
+//    failure; a failed refineRoadEventPoints returns the last successful result.
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "FuzzCheck.hpp"
+#include "FuzzInput.hpp"
+#include "FuzzSettings.hpp"
+#include "razazozovu/LatLng.hpp"
+#include "razazozovu/ListImportantPointsInterface.hpp"
+#include "razazozovu/RoadEventPoint.hpp"
+#include "razazozovu/TripDirectionSettings.hpp"
+#include "spanning/SpanningPointTerms.hpp"
+
+using razazozovu::LatLng;
+using razazozovu::ListImportantPointsInterface;
+using razazozovu::RoadEventPoint;
+using razazozovu::TripDirectionSettings;
+using Requests = std::vector<std::vector<LatLng>>;
+
+namespace {
+
+constexpr size_t kMaxPoints = 3000;
+constexpr size_t kMaxFacades = 3;
+constexpr size_t kPointsPerRequest = 10;
+
+const std::string kEmptyLists = "lists can not be empty";
+const std::string kCountMismatch =
+    "legs distances count and approximate distances size are different";
+const std::string kTurnMismatch = "leg distance or turn count doesn't match important points count";
+
+// One facade and what the target knows it must hold.
+struct Tracked {
+  std::shared_ptr<ListImportantPointsInterface> facade = ListImportantPointsInterface::get();
+  std::vector<RoadEventPoint> trip;
+  std::vector<int64_t> lastIncorrect;  // the last successful refineRoadEventPoints
+  std::string lastFailure;             // the message of the last failure
+  size_t importantLegs = 0;            // legs of the last important-point requests
+  size_t suspectedLegs = 0;            // legs of the last suspected-pair requests
+};
+
+bool samePoint(const RoadEventPoint& a, const RoadEventPoint& b) {
+  return fuzzcheck::sameBits(a.lat, b.lat) && fuzzcheck::sameBits(a.lng, b.lng) &&
+         a.time == b.time && fuzzcheck::sameBits(a.speed, b.speed) && a.mtype == b.mtype;
+}
+
+bool sameLatLng(const LatLng& a, const LatLng& b) {
+  return fuzzcheck::sameBits(a.lat, b.lat) && fuzzcheck::sameBits(a.lng, b.lng) &&
+         fuzzcheck::sameBits(a.speed, b.speed);
+}
+
+LatLng latLngOf(const RoadEventPoint& point) { return {point.lat, point.lng, point.speed}; }
+
+size_t legsOf(const Requests& requests) {
+  size_t legs = 0;
+  for (const std::vector<LatLng>& request : requests) legs += request.size() - 1;
+  return legs;
+}
+
+// Requests of at most 10 points, no more than the maximum request count,
+// each starting with the previous one's last point; returns their points
+// without the shared ones.
+std::vector<LatLng> checkRequests(const Requests& requests) {
+  const int32_t maxRequests = TripDirectionSettings::getMaxRequestCount();
+  FUZZ_CHECK(requests.size() <= static_cast<size_t>(maxRequests < 0 ? 0 : maxRequests));
+  std::vector<LatLng> covered;
+  for (size_t r = 0; r < requests.size(); ++r) {
+    FUZZ_CHECK(!requests[r].empty() && requests[r].size() <= kPointsPerRequest);
+    if (r > 0) {
+      FUZZ_CHECK(requests[r].size() >= 2);
+      FUZZ_CHECK(sameLatLng(requests[r].front(), requests[r - 1].back()));
+    }
+    covered.insert(covered.end(), requests[r].begin() + (r > 0 ? 1 : 0), requests[r].end());
+  }
+  return covered;
+}
+
+std::vector<int64_t> checkImportantPoints(Tracked& t) {
+  ListImportantPointsInterface& facade = *t.facade;
+  const std::vector<RoadEventPoint> trip = facade.getRoadEventPoints();
+  FUZZ_CHECK(trip.size() == t.trip.size());
+  for (size_t k = 0; k < trip.size(); ++k) FUZZ_CHECK(samePoint(trip[k], t.trip[k]));
+
+  const std::vector<int64_t> indices = facade.getImportantPointIndices();
+  for (size_t k = 0; k < indices.size(); ++k) {
+    FUZZ_CHECK(indices[k] >= 0 && static_cast<size_t>(indices[k]) < trip.size());
+    FUZZ_CHECK(spanning::isValidPoint(trip[indices[k]]));
+    if (k > 0) FUZZ_CHECK(indices[k - 1] <= indices[k]);
+  }
+
+  const Requests requests = facade.getImportantPoints();
+  const std::vector<LatLng> covered = checkRequests(requests);
+  FUZZ_CHECK(covered.size() <= indices.size());
+  for (size_t k = 0; k < covered.size(); ++k) {
+    FUZZ_CHECK(sameLatLng(covered[k], latLngOf(trip[indices[k]])));
+  }
+  t.importantLegs = legsOf(requests);
+  return indices;
+}
+
+void checkError(Tracked& t, std::initializer_list<const std::string*> allowed) {
+  ListImportantPointsInterface& facade = *t.facade;
+  if (facade.hasError()) {
+    t.lastFailure = facade.getErrorMessage();
+    FUZZ_CHECK(std::any_of(allowed.begin(), allowed.end(),
+                           [&t](const std::string* message) { return *message == t.lastFailure; }));
+  }
+  FUZZ_CHECK(facade.getErrorMessage() == t.lastFailure);
+}
+
+// before less every entry whose index is in removed.
+std::vector<int64_t> without(const std::vector<int64_t>& before,
+                             const std::vector<int64_t>& removed) {
+  std::vector<int64_t> rest;
+  for (int64_t index : before) {
+    if (std::find(removed.begin(), removed.end(), index) == removed.end()) rest.push_back(index);
+  }
+  return rest;
+}
+
+// A leg or bypass distance: mostly plausible road metres, now and then any value.
+int64_t legDistance(FuzzInput& in) {
+  return in.op(8) == 0 ? in.anyInt64() : static_cast<int64_t>(in.count(300000));
+}
+
+// A list of the expected length, or now and then of any length.
+std::vector<int64_t> legDistances(FuzzInput& in, size_t expected) {
+  const size_t count = in.op(8) == 0 ? in.count(expected + 3) : expected;
+  std::vector<int64_t> distances(count);
+  for (int64_t& distance : distances) distance = legDistance(in);
+  return distances;
+}
+
+void suspectedDistances(FuzzInput& in, Tracked& t) {
+  const std::vector<int64_t> before = checkImportantPoints(t);
+  const Requests requests =
+      t.facade->getPointsOfSuspectedDistances(legDistances(in, t.importantLegs));
+  checkError(t, {&kEmptyLists, &kCountMismatch});
+  if (t.facade->hasError()) FUZZ_CHECK(requests.empty());
+  // Every point of the pairs is an important point.
+  for (const LatLng& point : checkRequests(requests)) {
+    FUZZ_CHECK(std::any_of(before.begin(), before.end(), [&](int64_t index) {
+      return sameLatLng(point, latLngOf(t.trip[index]));
+    }));
+  }
+  t.suspectedLegs = legsOf(requests);
+  FUZZ_CHECK(checkImportantPoints(t) == before);
+}
+
+void refineByBypasses(FuzzInput& in, Tracked& t) {
+  const std::vector<int64_t> before = checkImportantPoints(t);
+  const std::vector<int64_t> incorrect =
+      t.facade->refineRoadEventPoints(legDistances(in, t.suspectedLegs));
+  checkError(t, {&kEmptyLists, &kCountMismatch});
+  if (t.facade->hasError()) {
+    FUZZ_CHECK(incorrect == t.lastIncorrect);
+    FUZZ_CHECK(checkImportantPoints(t) == before);
+    return;
+  }
+  for (int64_t index : incorrect) {
+    FUZZ_CHECK(index >= 0 && static_cast<size_t>(index) < t.trip.size());
+  }
+  t.lastIncorrect = incorrect;
+  FUZZ_CHECK(checkImportantPoints(t) == without(before, incorrect));
+}
+
+void refineByTurns(FuzzInput& in, Tracked& t) {
+  const std::vector<int64_t> before = checkImportantPoints(t);
+  const size_t legs = before.empty() ? 0 : before.size() - 1;
+  const std::vector<int64_t> distances = legDistances(in, t.importantLegs);
+  const size_t scoreCount = in.op(8) == 0 ? in.count(legs + 3) : legs;
+  std::vector<double> scores(scoreCount);
+  for (double& score : scores) score = in.flag() ? in.count(8) * 0.5 : in.anyDouble();
+
+  const std::vector<int64_t> incorrect = t.facade->refinePointsWithTurnFilter(distances, scores);
+  checkError(t, {&kTurnMismatch});
+  const bool countMatches = !before.empty() && scoreCount == before.size() - 1;
+  FUZZ_CHECK(t.facade->hasError() == !countMatches);
+  if (t.facade->hasError()) {
+    FUZZ_CHECK(incorrect.empty());
+    FUZZ_CHECK(checkImportantPoints(t) == before);
+    return;
+  }
+  if (before.size() < 4) FUZZ_CHECK(incorrect.empty());
+  for (int64_t index : incorrect) {
+    FUZZ_CHECK(std::find(before.begin(), before.end(), index) != before.end());
+  }
+  FUZZ_CHECK(checkImportantPoints(t) == without(before, incorrect));
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  Log::setSink(fuzzcheck::quietSink);
+  fuzzsettings::restoreDefaults();
+  // The template takes the default maximum request count, whatever the
+  // inputs set later.
+  (void)ListImportantPointsInterface::get();
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  FuzzInput in(data, size);
+  fuzzsettings::restoreDefaults();
+  std::vector<Tracked> facades(1);
+  facades[0].trip = in.trip(kMaxPoints);
+  facades[0].facade->setRoadEventPoints(facades[0].trip);
+
+  while (!in.empty()) {
+    Tracked& t = facades[in.count(facades.size() - 1)];
+    switch (in.op(8)) {
+      case 0:
+        fuzzsettings::changeDirectionSetting(in);
+        break;
+      case 1:
+        t.trip = in.trip(kMaxPoints);
+        t.facade->setRoadEventPoints(t.trip);
+        t.lastIncorrect.clear();
+        break;
+      case 2:
+        suspectedDistances(in, t);
+        break;
+      case 3:
+        refineByBypasses(in, t);
+        break;
+      case 4:
+        refineByTurns(in, t);
+        break;
+      case 5:
+        // A fresh facade: empty, no error, nothing shared with the others.
+        if (facades.size() < kMaxFacades) {
+          facades.emplace_back();
+          Tracked& fresh = facades.back();
+          FUZZ_CHECK(!fresh.facade->hasError() && fresh.facade->getErrorMessage().empty());
+          FUZZ_CHECK(fresh.facade->getImportantPoints().empty());
+        } else {
+          facades.erase(facades.begin() + in.count(facades.size() - 1));
+        }
+        break;
+      default:
+        (void)checkImportantPoints(t);
+        break;
+    }
+  }
+  for (Tracked& t : facades) (void)checkImportantPoints(t);
+  return 0;
+}

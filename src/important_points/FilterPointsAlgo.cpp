@@ -147,10 +147,15 @@ void FilterPointsAlgo::addIncorrectPointIndex(int index) {
 
 std::vector<IndexPoint> FilterPointsAlgo::excludeIncorrectPoints(
     std::vector<IndexPoint>& list, const std::vector<int64_t>& indexes) {
+  removeIncorrectPoints(list, indexes);
+  return list;
+}
+
+void FilterPointsAlgo::removeIncorrectPoints(std::vector<IndexPoint>& list,
+                                             const std::vector<int64_t>& indexes) noexcept {
   const auto isIncorrect = [&indexes](const IndexPoint& p) {
     return std::find(indexes.begin(), indexes.end(), static_cast<int64_t>(p.index)) !=
            indexes.end();
   };
   list.erase(std::remove_if(list.begin(), list.end(), isIncorrect), list.end());
-  return list;
 }

@@ -88,6 +88,10 @@ class RAZAZOZOVU_EXPORT FilterPointsAlgo {
   // indexes; returns a copy of the reduced list.
   static std::vector<IndexPoint> excludeIncorrectPoints(std::vector<IndexPoint>& list,
                                                         const std::vector<int64_t>& indexes);
+  // The removal of excludeIncorrectPoints alone: allocates nothing, so it
+  // cannot fail halfway.
+  static void removeIncorrectPoints(std::vector<IndexPoint>& list,
+                                    const std::vector<int64_t>& indexes) noexcept;
 
   const std::vector<IndexPoint>& getSuspectedPoints() const { return suspectedPoints; }
   const std::vector<SuspectedIndexSet>& getIndexSets() const { return indexSets; }

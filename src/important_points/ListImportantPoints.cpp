@@ -44,11 +44,14 @@ const ListImportantPoints& ListImportantPoints::templateInstance() {
 }
 
 void ListImportantPoints::setRoadEventPoints(const std::vector<RoadEventPoint>& points) {
-  state.points = points;
-  state.importantPoints.clear();
+  // Everything that can fail (allocations) comes first; when it does, the
+  // facade still holds the previous trip whole.
+  std::vector<RoadEventPoint> trip = points;
+  std::vector<IndexPoint> important = spanningAlgorithm.getSpanningPoints(points);
+  state.points.swap(trip);
+  state.importantPoints.swap(important);
   state.suspectedPoints.clear();
   state.incorrectIndexes.clear();
-  state.importantPoints = spanningAlgorithm.getSpanningPoints(points);
   ++importantPointsGeneration;
 }
 
@@ -95,9 +98,9 @@ void ListImportantPoints::recordError(const std::exception& failure) {
   Log::e("%s", errorMessage.c_str());
 }
 
-void ListImportantPoints::excludeFromImportantPoints(const std::vector<int64_t>& indexes) {
+void ListImportantPoints::excludeFromImportantPoints(const std::vector<int64_t>& indexes) noexcept {
   const size_t before = state.importantPoints.size();
-  FilterPointsAlgo::excludeIncorrectPoints(state.importantPoints, indexes);
+  FilterPointsAlgo::removeIncorrectPoints(state.importantPoints, indexes);
   if (state.importantPoints.size() != before) ++importantPointsGeneration;
 }
 
@@ -109,9 +112,13 @@ std::vector<std::vector<LatLng>> ListImportantPoints::getPointsOfSuspectedDistan
     if (state.importantPoints.empty() || legDistances.empty()) throw std::logic_error(kEmptyLists);
     const std::vector<int64_t>& approximations =
         filter.calcApproximateDistances(state.points, state.importantPoints, true);
-    state.suspectedPoints = filter.getPointsOfSuspectedDistances(
+    // The pairs become the facade's only with their requests made: a failure
+    // leaves none, as any failed detection does.
+    std::vector<IndexPoint> suspected = filter.getPointsOfSuspectedDistances(
         state.points, legDistances, approximations, state.importantPoints);
-    return splitSpanningPoints(state.suspectedPoints);
+    std::vector<std::vector<LatLng>> requests = splitSpanningPoints(suspected);
+    state.suspectedPoints.swap(suspected);
+    return requests;
   } catch (const std::exception& failure) {
     recordError(failure);
     return {};
@@ -133,11 +140,18 @@ std::vector<int64_t> ListImportantPoints::refineRoadEventPoints(
     const FilterPointsAlgo::SetLookup lookup = setsGeneration == importantPointsGeneration
                                                    ? FilterPointsAlgo::SetLookup::EXACT_POSITIONS
                                                    : FilterPointsAlgo::SetLookup::BY_TRIP_INDEX;
-    const std::vector<int64_t>& incorrect = filter.getIncorrectIndexesBySuspectedPoints(
-        legDistances, approximations, state.importantPoints, lookup);
-    state.incorrectIndexes = incorrect;
-    excludeFromImportantPoints(state.incorrectIndexes);
-    return state.incorrectIndexes;
+    // The decisions and their kept marks are made on a copy, which replaces
+    // the important points only once nothing can fail any more: a refinement
+    // that fails (memory running out) changes nothing.
+    std::vector<IndexPoint> important = state.importantPoints;
+    std::vector<int64_t> incorrect = filter.getIncorrectIndexesBySuspectedPoints(
+        legDistances, approximations, important, lookup);
+    std::vector<int64_t> result = incorrect;
+    FilterPointsAlgo::removeIncorrectPoints(important, incorrect);
+    if (important.size() != state.importantPoints.size()) ++importantPointsGeneration;
+    state.importantPoints.swap(important);
+    state.incorrectIndexes.swap(incorrect);
+    return result;
   } catch (const std::exception& failure) {
     recordError(failure);
     return state.incorrectIndexes;

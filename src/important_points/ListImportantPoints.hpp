@@ -5,6 +5,10 @@
 // getImportantPoints cuts them into chained requests; the three computing
 // operations (getPointsOfSuspectedDistances, refineRoadEventPoints,
 // refinePointsWithTurnFilter) record their failures instead of throwing.
+// A failed operation, memory running out included, leaves the trip, the
+// important points, their kept marks and the last refinement's indices as
+// they were (a failed detection leaves no suspected pairs, as the detection
+// clears them first), so the facade can go on.
 //
 // Facades come from ListImportantPointsInterface::get as copies of one
 // process-wide template made on the first call. Every copy owns its trip and
@@ -84,7 +88,7 @@ class RAZAZOZOVU_EXPORT ListImportantPoints : public razazozovu::ListImportantPo
   void recordError(const std::exception& failure);
   // Removes the points named by indexes from the important points; a change
   // starts a new generation of the list.
-  void excludeFromImportantPoints(const std::vector<int64_t>& indexes);
+  void excludeFromImportantPoints(const std::vector<int64_t>& indexes) noexcept;
 
   GreedySpanningPointsAlgorithm spanningAlgorithm;
   FilterPointsAlgo filter;

@@ -229,7 +229,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   while (!in.empty()) {
     Tracked& t = facades[in.count(facades.size() - 1)];
-    switch (in.op(8)) {
+    switch (in.op(9)) {
       case 0:
         fuzzsettings::changeDirectionSetting(in);
         break;
@@ -257,6 +257,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         } else {
           facades.erase(facades.begin() + in.count(facades.size() - 1));
         }
+        break;
+      case 6:
+        // The application's whole loop: detours, bypasses, then turns.
+        suspectedDistances(in, t);
+        refineByBypasses(in, t);
+        refineByTurns(in, t);
         break;
       default:
         (void)checkImportantPoints(t);

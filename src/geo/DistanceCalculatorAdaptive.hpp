@@ -7,6 +7,9 @@
 // call's record is made whole before it replaces the previous one, so the
 // record is always that of one complete call (the last to finish) plus any
 // three-argument measurements made since.
+//
+// Final: the family has no virtual destructor, so nothing may derive from the
+// one calculator the facades own through shared pointers of this type.
 #pragma once
 
 #include <cstdint>
@@ -14,7 +17,7 @@
 
 #include "geo/DistanceCalculatorNew.hpp"
 
-class RAZAZOZOVU_EXPORT DistanceCalculatorAdaptive : public DistanceCalculatorNew {
+class RAZAZOZOVU_EXPORT DistanceCalculatorAdaptive final : public DistanceCalculatorNew {
  public:
   std::vector<int64_t> calcDistances(const std::vector<razazozovu::RoadEventPoint>& points,
                                      const std::vector<IndexPoint>& list,

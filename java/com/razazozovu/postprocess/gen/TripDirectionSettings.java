@@ -1,0 +1,102 @@
+package com.razazozovu.postprocess.gen;
+
+import java.util.concurrent.atomic.AtomicBoolean;
+
+/**
+ * Process-wide settings of the trip-directions pipeline. Every value starts at its default when
+ * the library loads and is never persisted. Setters validate nothing: zero, negative or huge
+ * values are stored and used as given. Change settings between computations, not during one.
+ */
+public abstract class TripDirectionSettings {
+
+    TripDirectionSettings() {}
+
+    /** Extra log lines of the highest-priority selection. Default false. */
+    public static native boolean isDebugMode();
+
+    public static native void setDebugMode(boolean value);
+
+    /** Factor on the great-circle distance of a leg. Default 1.5. */
+    public static native double getCoordDistanceCoef();
+
+    public static native void setCoordDistanceCoef(double value);
+
+    /** A road leg longer than this times its approximation is a detour. Default 1.6. */
+    public static native double getSignificantlyBigCoef();
+
+    public static native void setSignificantlyBigCoef(double value);
+
+    /** Speeds below this (m/s) are not averaged. Default 1.0. */
+    public static native double getMinSpeed();
+
+    public static native void setMinSpeed(double value);
+
+    /** The coordinate distance factor for legs ending just after a cornering point. Default 1.8. */
+    public static native double getCorneringCoordDistanceCoef();
+
+    public static native void setCorneringCoordDistanceCoef(double value);
+
+    /** The detour factor for legs ending just after a cornering point. Default 1.75. */
+    public static native double getCorneringSignificantlyBigCoef();
+
+    public static native void setCorneringSignificantlyBigCoef(double value);
+
+    /** Points kept or favoured at each end of a trip. Default 12. */
+    public static native int getEdgePriorityPointsCount();
+
+    public static native void setEdgePriorityPointsCount(int value);
+
+    /** Most road-directions requests per trip. Default 7. */
+    public static native int getMaxRequestCount();
+
+    public static native void setMaxRequestCount(int value);
+
+    /** A leg with a lower turn score counts as straight. Default 1.5. */
+    public static native double getStraightRoadMaxTurnScore();
+
+    public static native void setStraightRoadMaxTurnScore(double value);
+
+    /** Kept for the application; no algorithm reads it. Default 4.0. */
+    public static native double getSignificantlyBigTurnsScore();
+
+    public static native void setSignificantlyBigTurnsScore(double value);
+
+    /** Turn-score difference (times 1.5) below which both points of a leg go. Default 0.5. */
+    public static native double getSlightTurnFactor();
+
+    public static native void setSlightTurnFactor(double value);
+
+    /** How many trip points back a cornering event is looked for. Default 2. */
+    public static native int getCorneringPointCount();
+
+    public static native void setCorneringPointCount(int value);
+
+    // Never made by the library; present so every class has the same native shape.
+    static final class CppProxy extends TripDirectionSettings implements AutoCloseable {
+        private final long nativeRef;
+        private final AtomicBoolean destroyed = new AtomicBoolean(false);
+
+        CppProxy(long nativeRef) {
+            this.nativeRef = nativeRef;
+        }
+
+        private static native void nativeDestroy(long nativeRef);
+
+        @Override
+        public void close() {
+            if (destroyed.compareAndSet(false, true)) {
+                nativeDestroy(nativeRef);
+            }
+        }
+
+        // Safety net for a proxy that was never closed.
+        @Override
+        protected void finalize() throws Throwable {
+            try {
+                close();
+            } finally {
+                super.finalize();
+            }
+        }
+    }
+}

@@ -1,0 +1,27 @@
+#include "jni/JavaEnum.hpp"
+
+#include <string>
+
+#include "jni/BindingFailure.hpp"
+#include "jni/JavaException.hpp"
+
+LocalRef<jobject> enumConstant(JNIEnv* env, const JavaClasses::EnumClass& enumClass,
+                               int32_t ordinal) {
+  const auto& constants = enumClass.constants;
+  if (ordinal < 0 || static_cast<size_t>(ordinal) >= constants.size()) {
+    throw BindingFailure("java/lang/ArrayIndexOutOfBoundsException",
+                         "Index " + std::to_string(ordinal) + " out of bounds for length " +
+                             std::to_string(constants.size()));
+  }
+  LocalRef<jobject> constant(env, env->NewLocalRef(constants[static_cast<size_t>(ordinal)]));
+  if (!constant) JavaException::throwPending(env, "NewLocalRef");
+  return constant;
+}
+
+int32_t enumOrdinal(JNIEnv* env, const JavaClasses::EnumClass& enumClass, jobject constant,
+                    const char* what) {
+  if (constant == nullptr) throw BindingFailure::nullEnum(what);
+  const jint ordinal = env->CallIntMethod(constant, enumClass.ordinal);
+  JavaException::throwIfPending(env);
+  return ordinal;
+}

@@ -1,0 +1,81 @@
+// java.util.ArrayList values to and from std::vector, element by element with
+// the Element marshaller (NativeLatLng, BoxedLong, JavaList<NativeLatLng>...).
+//
+// Lists are pre-sized on both sides, and each element's local reference is
+// released as soon as the element is converted or added, so a list of any
+// length holds a bounded number of local references. Lists from Java may be
+// any ArrayList subclass: size and get are called virtually, and an exception
+// they throw ends the conversion. Elements are checked: a null element throws
+// NullPointerException and one of another class ClassCastException (a raw or
+// unchecked list can hold anything), never reaching a field or method id that
+// does not belong to it.
+#pragma once
+
+#include <jni.h>
+
+#include <limits>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "jni/BindingFailure.hpp"
+#include "jni/JavaClasses.hpp"
+#include "jni/JavaException.hpp"
+#include "jni/LocalRef.hpp"
+
+namespace djinni_generated {
+
+template <typename Element>
+class JavaList {
+ public:
+  using CppType = std::vector<typename Element::CppType>;
+
+  static jclass javaClass(const JavaClasses& java) { return java.arrayList.clazz; }
+  static constexpr const char* JAVA_NAME = "ArrayList";
+
+  // A new ArrayList with capacity for every element.
+  static LocalRef<jobject> fromCpp(JNIEnv* env, const JavaClasses& java, const CppType& values) {
+    const auto& c = java.arrayList;
+    if (values.size() > static_cast<size_t>(std::numeric_limits<jint>::max())) {
+      throw std::length_error("too many elements for a Java list");
+    }
+    LocalRef<jobject> list(
+        env, env->NewObject(c.clazz, c.constructor, static_cast<jint>(values.size())));
+    JavaException::throwIfPending(env);
+    for (const auto& value : values) {
+      LocalRef<jobject> element = Element::fromCpp(env, java, value);
+      env->CallBooleanMethod(list.get(), c.add, element.get());
+      JavaException::throwIfPending(env);
+    }
+    return list;
+  }
+
+  // The elements of list; what names the list in exception messages.
+  static CppType toCpp(JNIEnv* env, const JavaClasses& java, jobject list, const char* what) {
+    const auto& c = java.arrayList;
+    if (list == nullptr) throw BindingFailure::nullPointer(what);
+    const jint size = env->CallIntMethod(list, c.size);
+    JavaException::throwIfPending(env);
+    CppType values;
+    if (size > 0) values.reserve(static_cast<size_t>(size));
+    const jclass elementClass = Element::javaClass(java);
+    for (jint i = 0; i < size; ++i) {
+      LocalRef<jobject> element(env, env->CallObjectMethod(list, c.get, i));
+      JavaException::throwIfPending(env);
+      if (!element) throw BindingFailure::nullPointer(elementName(what, i));
+      if (!env->IsInstanceOf(element.get(), elementClass)) {
+        throw BindingFailure("java/lang/ClassCastException",
+                             elementName(what, i) + " is not a " + Element::JAVA_NAME);
+      }
+      values.push_back(Element::toCpp(env, java, element.get()));
+    }
+    return values;
+  }
+
+ private:
+  static std::string elementName(const char* what, jint index) {
+    return std::string(what) + "[" + std::to_string(index) + "]";
+  }
+};
+
+}  // namespace djinni_generated

@@ -1,0 +1,22 @@
+// A JNI local reference frame for the lifetime of a scope: every local
+// reference made inside it is dropped when the scope ends.
+#pragma once
+
+#include <jni.h>
+
+#include "jni/JavaException.hpp"
+
+class LocalFrame {
+ public:
+  // Opens a frame with room for capacity references; when the VM refuses,
+  // throws its OutOfMemoryError as JavaException.
+  LocalFrame(JNIEnv* env, jint capacity) : env_(env) {
+    if (env_->PushLocalFrame(capacity) != 0) JavaException::throwPending(env_, "PushLocalFrame");
+  }
+  LocalFrame(const LocalFrame&) = delete;
+  LocalFrame& operator=(const LocalFrame&) = delete;
+  ~LocalFrame() { env_->PopLocalFrame(nullptr); }
+
+ private:
+  JNIEnv* env_;
+};

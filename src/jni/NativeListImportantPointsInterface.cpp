@@ -1,0 +1,126 @@
+// Native methods of com.razazozovu.postprocess.gen.ListImportantPointsInterface.
+#include "jni/NativeListImportantPointsInterface.hpp"
+
+#include "jni/BoxedDouble.hpp"
+#include "jni/BoxedLong.hpp"
+#include "jni/JavaList.hpp"
+#include "jni/JavaString.hpp"
+#include "jni/NativeLatLng.hpp"
+#include "jni/NativeMethod.hpp"
+#include "jni/NativeRoadEventPoint.hpp"
+
+using djinni_generated::BoxedDouble;
+using djinni_generated::BoxedLong;
+using djinni_generated::JavaList;
+using djinni_generated::NativeLatLng;
+using djinni_generated::NativeListImportantPointsInterface;
+using djinni_generated::NativeRoadEventPoint;
+using Requests = JavaList<JavaList<NativeLatLng>>;
+
+extern "C" {
+
+JNIEXPORT jobject JNICALL
+Java_com_razazozovu_postprocess_gen_ListImportantPointsInterface_get(JNIEnv* env, jclass) {
+  return runNativeMethod<jobject>(env, nullptr, [&](const JavaClasses& java) {
+    return NativeListImportantPointsInterface::fromCpp(
+               env, java, razazozovu::ListImportantPointsInterface::get())
+        .release();
+  });
+}
+
+JNIEXPORT void JNICALL
+Java_com_razazozovu_postprocess_gen_ListImportantPointsInterface_00024CppProxy_nativeDestroy(
+    JNIEnv* env, jclass, jlong nativeRef) {
+  ProxyRegistry::instance().destroy(env, ProxyKind::LIST_IMPORTANT_POINTS, nativeRef);
+}
+
+JNIEXPORT void JNICALL
+Java_com_razazozovu_postprocess_gen_ListImportantPointsInterface_00024CppProxy_native_1setRoadEventPoints(
+    JNIEnv* env, jobject, jlong nativeRef, jobject points) {
+  runVoidNativeMethod(env, [&](const JavaClasses& java) {
+    const auto facade = NativeListImportantPointsInterface::toCpp(nativeRef);
+    facade->setRoadEventPoints(JavaList<NativeRoadEventPoint>::toCpp(env, java, points, "points"));
+  });
+}
+
+JNIEXPORT jobject JNICALL
+Java_com_razazozovu_postprocess_gen_ListImportantPointsInterface_00024CppProxy_native_1getRoadEventPoints(
+    JNIEnv* env, jobject, jlong nativeRef) {
+  return runNativeMethod<jobject>(env, nullptr, [&](const JavaClasses& java) {
+    const auto facade = NativeListImportantPointsInterface::toCpp(nativeRef);
+    return JavaList<NativeRoadEventPoint>::fromCpp(env, java, facade->getRoadEventPoints())
+        .release();
+  });
+}
+
+JNIEXPORT jobject JNICALL
+Java_com_razazozovu_postprocess_gen_ListImportantPointsInterface_00024CppProxy_native_1getImportantPoints(
+    JNIEnv* env, jobject, jlong nativeRef) {
+  return runNativeMethod<jobject>(env, nullptr, [&](const JavaClasses& java) {
+    const auto facade = NativeListImportantPointsInterface::toCpp(nativeRef);
+    return Requests::fromCpp(env, java, facade->getImportantPoints()).release();
+  });
+}
+
+JNIEXPORT jobject JNICALL
+Java_com_razazozovu_postprocess_gen_ListImportantPointsInterface_00024CppProxy_native_1refinePointsWithTurnFilter(
+    JNIEnv* env, jobject, jlong nativeRef, jobject legDistances, jobject turnScores) {
+  return runNativeMethod<jobject>(env, nullptr, [&](const JavaClasses& java) {
+    const auto facade = NativeListImportantPointsInterface::toCpp(nativeRef);
+    const auto distances = JavaList<BoxedLong>::toCpp(env, java, legDistances, "legDistances");
+    const auto scores = JavaList<BoxedDouble>::toCpp(env, java, turnScores, "turnScores");
+    return JavaList<BoxedLong>::fromCpp(env, java,
+                                        facade->refinePointsWithTurnFilter(distances, scores))
+        .release();
+  });
+}
+
+JNIEXPORT jobject JNICALL
+Java_com_razazozovu_postprocess_gen_ListImportantPointsInterface_00024CppProxy_native_1getPointsOfSuspectedDistances(
+    JNIEnv* env, jobject, jlong nativeRef, jobject legDistances) {
+  return runNativeMethod<jobject>(env, nullptr, [&](const JavaClasses& java) {
+    const auto facade = NativeListImportantPointsInterface::toCpp(nativeRef);
+    const auto distances = JavaList<BoxedLong>::toCpp(env, java, legDistances, "legDistances");
+    return Requests::fromCpp(env, java, facade->getPointsOfSuspectedDistances(distances)).release();
+  });
+}
+
+JNIEXPORT jobject JNICALL
+Java_com_razazozovu_postprocess_gen_ListImportantPointsInterface_00024CppProxy_native_1refineRoadEventPoints(
+    JNIEnv* env, jobject, jlong nativeRef, jobject legDistances) {
+  return runNativeMethod<jobject>(env, nullptr, [&](const JavaClasses& java) {
+    const auto facade = NativeListImportantPointsInterface::toCpp(nativeRef);
+    const auto distances = JavaList<BoxedLong>::toCpp(env, java, legDistances, "legDistances");
+    return JavaList<BoxedLong>::fromCpp(env, java, facade->refineRoadEventPoints(distances))
+        .release();
+  });
+}
+
+JNIEXPORT jobject JNICALL
+Java_com_razazozovu_postprocess_gen_ListImportantPointsInterface_00024CppProxy_native_1getImportantPointIndices(
+    JNIEnv* env, jobject, jlong nativeRef) {
+  return runNativeMethod<jobject>(env, nullptr, [&](const JavaClasses& java) {
+    const auto facade = NativeListImportantPointsInterface::toCpp(nativeRef);
+    return JavaList<BoxedLong>::fromCpp(env, java, facade->getImportantPointIndices()).release();
+  });
+}
+
+JNIEXPORT jboolean JNICALL
+Java_com_razazozovu_postprocess_gen_ListImportantPointsInterface_00024CppProxy_native_1hasError(
+    JNIEnv* env, jobject, jlong nativeRef) {
+  return runNativeMethod<jboolean>(env, JNI_FALSE, [&](const JavaClasses&) {
+    const auto facade = NativeListImportantPointsInterface::toCpp(nativeRef);
+    return static_cast<jboolean>(facade->hasError() ? JNI_TRUE : JNI_FALSE);
+  });
+}
+
+JNIEXPORT jstring JNICALL
+Java_com_razazozovu_postprocess_gen_ListImportantPointsInterface_00024CppProxy_native_1getErrorMessage(
+    JNIEnv* env, jobject, jlong nativeRef) {
+  return runNativeMethod<jstring>(env, nullptr, [&](const JavaClasses&) {
+    const auto facade = NativeListImportantPointsInterface::toCpp(nativeRef);
+    return javaStringFromUtf8(env, facade->getErrorMessage()).release();
+  });
+}
+
+}  // extern "C"

@@ -1,0 +1,48 @@
+// Native methods of com.razazozovu.postprocess.gen.TransportationClassifierInterface.
+#include "jni/NativeTransportationClassifierInterface.hpp"
+
+#include "jni/BindingFailure.hpp"
+#include "jni/JavaList.hpp"
+#include "jni/NativeMethod.hpp"
+#include "jni/NativeRoadEventPoint.hpp"
+#include "jni/NativeTransportationParams.hpp"
+#include "jni/NativeTransportationResult.hpp"
+
+using djinni_generated::JavaList;
+using djinni_generated::NativeRoadEventPoint;
+using djinni_generated::NativeTransportationClassifierInterface;
+using djinni_generated::NativeTransportationParams;
+using djinni_generated::NativeTransportationResult;
+
+extern "C" {
+
+JNIEXPORT jobject JNICALL
+Java_com_razazozovu_postprocess_gen_TransportationClassifierInterface_get(JNIEnv* env, jclass) {
+  return runNativeMethod<jobject>(env, nullptr, [&](const JavaClasses& java) {
+    return NativeTransportationClassifierInterface::fromCpp(
+               env, java, razazozovu::TransportationClassifierInterface::get())
+        .release();
+  });
+}
+
+JNIEXPORT void JNICALL
+Java_com_razazozovu_postprocess_gen_TransportationClassifierInterface_00024CppProxy_nativeDestroy(
+    JNIEnv* env, jclass, jlong nativeRef) {
+  ProxyRegistry::instance().destroy(env, ProxyKind::TRANSPORTATION_CLASSIFIER, nativeRef);
+}
+
+JNIEXPORT jobject JNICALL
+Java_com_razazozovu_postprocess_gen_TransportationClassifierInterface_00024CppProxy_native_1classify(
+    JNIEnv* env, jobject, jlong nativeRef, jobject points, jobject params) {
+  return runNativeMethod<jobject>(env, nullptr, [&](const JavaClasses& java) {
+    const auto classifier = NativeTransportationClassifierInterface::toCpp(nativeRef);
+    const auto cppPoints = JavaList<NativeRoadEventPoint>::toCpp(env, java, points, "points");
+    if (params == nullptr) throw BindingFailure::nullPointer("params");
+    const auto cppParams = NativeTransportationParams::toCpp(env, java, params);
+    return JavaList<NativeTransportationResult>::fromCpp(env, java,
+                                                         classifier->classify(cppPoints, cppParams))
+        .release();
+  });
+}
+
+}  // extern "C"

@@ -1,0 +1,189 @@
+// Native methods of com.razazozovu.postprocess.gen.TripDirectionSettings: the process-wide
+// settings, passed unchanged in both directions.
+#include "jni/NativeMethod.hpp"
+#include "razazozovu/TripDirectionSettings.hpp"
+
+using razazozovu::TripDirectionSettings;
+
+extern "C" {
+
+JNIEXPORT jboolean JNICALL
+Java_com_razazozovu_postprocess_gen_TripDirectionSettings_isDebugMode(JNIEnv* env, jclass) {
+  return runNativeMethod<jboolean>(env, JNI_FALSE, [](const JavaClasses&) {
+    return static_cast<jboolean>(TripDirectionSettings::isDebugMode() ? JNI_TRUE : JNI_FALSE);
+  });
+}
+
+JNIEXPORT void JNICALL Java_com_razazozovu_postprocess_gen_TripDirectionSettings_setDebugMode(
+    JNIEnv* env, jclass, jboolean value) {
+  runVoidNativeMethod(
+      env, [&](const JavaClasses&) { TripDirectionSettings::setDebugMode(value != JNI_FALSE); });
+}
+
+JNIEXPORT jdouble JNICALL
+Java_com_razazozovu_postprocess_gen_TripDirectionSettings_getCoordDistanceCoef(JNIEnv* env,
+                                                                               jclass) {
+  return runNativeMethod<jdouble>(
+      env, 0.0, [](const JavaClasses&) { return TripDirectionSettings::getCoordDistanceCoef(); });
+}
+
+JNIEXPORT void JNICALL
+Java_com_razazozovu_postprocess_gen_TripDirectionSettings_setCoordDistanceCoef(JNIEnv* env, jclass,
+                                                                               jdouble value) {
+  runVoidNativeMethod(
+      env, [&](const JavaClasses&) { TripDirectionSettings::setCoordDistanceCoef(value); });
+}
+
+JNIEXPORT jdouble JNICALL
+Java_com_razazozovu_postprocess_gen_TripDirectionSettings_getSignificantlyBigCoef(JNIEnv* env,
+                                                                                  jclass) {
+  return runNativeMethod<jdouble>(env, 0.0, [](const JavaClasses&) {
+    return TripDirectionSettings::getSignificantlyBigCoef();
+  });
+}
+
+JNIEXPORT void JNICALL
+Java_com_razazozovu_postprocess_gen_TripDirectionSettings_setSignificantlyBigCoef(JNIEnv* env,
+                                                                                  jclass,
+                                                                                  jdouble value) {
+  runVoidNativeMethod(
+      env, [&](const JavaClasses&) { TripDirectionSettings::setSignificantlyBigCoef(value); });
+}
+
+JNIEXPORT jdouble JNICALL
+Java_com_razazozovu_postprocess_gen_TripDirectionSettings_getMinSpeed(JNIEnv* env, jclass) {
+  return runNativeMethod<jdouble>(
+      env, 0.0, [](const JavaClasses&) { return TripDirectionSettings::getMinSpeed(); });
+}
+
+JNIEXPORT void JNICALL Java_com_razazozovu_postprocess_gen_TripDirectionSettings_setMinSpeed(
+    JNIEnv* env, jclass, jdouble value) {
+  runVoidNativeMethod(env, [&](const JavaClasses&) { TripDirectionSettings::setMinSpeed(value); });
+}
+
+JNIEXPORT jdouble JNICALL
+Java_com_razazozovu_postprocess_gen_TripDirectionSettings_getCorneringCoordDistanceCoef(JNIEnv* env,
+                                                                                        jclass) {
+  return runNativeMethod<jdouble>(env, 0.0, [](const JavaClasses&) {
+    return TripDirectionSettings::getCorneringCoordDistanceCoef();
+  });
+}
+
+JNIEXPORT void JNICALL
+Java_com_razazozovu_postprocess_gen_TripDirectionSettings_setCorneringCoordDistanceCoef(
+    JNIEnv* env, jclass, jdouble value) {
+  runVoidNativeMethod(env, [&](const JavaClasses&) {
+    TripDirectionSettings::setCorneringCoordDistanceCoef(value);
+  });
+}
+
+JNIEXPORT jdouble JNICALL
+Java_com_razazozovu_postprocess_gen_TripDirectionSettings_getCorneringSignificantlyBigCoef(
+    JNIEnv* env, jclass) {
+  return runNativeMethod<jdouble>(env, 0.0, [](const JavaClasses&) {
+    return TripDirectionSettings::getCorneringSignificantlyBigCoef();
+  });
+}
+
+JNIEXPORT void JNICALL
+Java_com_razazozovu_postprocess_gen_TripDirectionSettings_setCorneringSignificantlyBigCoef(
+    JNIEnv* env, jclass, jdouble value) {
+  runVoidNativeMethod(env, [&](const JavaClasses&) {
+    TripDirectionSettings::setCorneringSignificantlyBigCoef(value);
+  });
+}
+
+JNIEXPORT jint JNICALL
+Java_com_razazozovu_postprocess_gen_TripDirectionSettings_getEdgePriorityPointsCount(JNIEnv* env,
+                                                                                     jclass) {
+  return runNativeMethod<jint>(env, 0, [](const JavaClasses&) {
+    return TripDirectionSettings::getEdgePriorityPointsCount();
+  });
+}
+
+JNIEXPORT void JNICALL
+Java_com_razazozovu_postprocess_gen_TripDirectionSettings_setEdgePriorityPointsCount(JNIEnv* env,
+                                                                                     jclass,
+                                                                                     jint value) {
+  runVoidNativeMethod(
+      env, [&](const JavaClasses&) { TripDirectionSettings::setEdgePriorityPointsCount(value); });
+}
+
+JNIEXPORT jint JNICALL
+Java_com_razazozovu_postprocess_gen_TripDirectionSettings_getMaxRequestCount(JNIEnv* env, jclass) {
+  return runNativeMethod<jint>(
+      env, 0, [](const JavaClasses&) { return TripDirectionSettings::getMaxRequestCount(); });
+}
+
+JNIEXPORT void JNICALL Java_com_razazozovu_postprocess_gen_TripDirectionSettings_setMaxRequestCount(
+    JNIEnv* env, jclass, jint value) {
+  runVoidNativeMethod(
+      env, [&](const JavaClasses&) { TripDirectionSettings::setMaxRequestCount(value); });
+}
+
+JNIEXPORT jdouble JNICALL
+Java_com_razazozovu_postprocess_gen_TripDirectionSettings_getStraightRoadMaxTurnScore(JNIEnv* env,
+                                                                                      jclass) {
+  return runNativeMethod<jdouble>(env, 0.0, [](const JavaClasses&) {
+    return TripDirectionSettings::getStraightRoadMaxTurnScore();
+  });
+}
+
+JNIEXPORT void JNICALL
+Java_com_razazozovu_postprocess_gen_TripDirectionSettings_setStraightRoadMaxTurnScore(
+    JNIEnv* env, jclass, jdouble value) {
+  runVoidNativeMethod(
+      env, [&](const JavaClasses&) { TripDirectionSettings::setStraightRoadMaxTurnScore(value); });
+}
+
+JNIEXPORT jdouble JNICALL
+Java_com_razazozovu_postprocess_gen_TripDirectionSettings_getSignificantlyBigTurnsScore(JNIEnv* env,
+                                                                                        jclass) {
+  return runNativeMethod<jdouble>(env, 0.0, [](const JavaClasses&) {
+    return TripDirectionSettings::getSignificantlyBigTurnsScore();
+  });
+}
+
+JNIEXPORT void JNICALL
+Java_com_razazozovu_postprocess_gen_TripDirectionSettings_setSignificantlyBigTurnsScore(
+    JNIEnv* env, jclass, jdouble value) {
+  runVoidNativeMethod(env, [&](const JavaClasses&) {
+    TripDirectionSettings::setSignificantlyBigTurnsScore(value);
+  });
+}
+
+JNIEXPORT jdouble JNICALL
+Java_com_razazozovu_postprocess_gen_TripDirectionSettings_getSlightTurnFactor(JNIEnv* env, jclass) {
+  return runNativeMethod<jdouble>(
+      env, 0.0, [](const JavaClasses&) { return TripDirectionSettings::getSlightTurnFactor(); });
+}
+
+JNIEXPORT void JNICALL
+Java_com_razazozovu_postprocess_gen_TripDirectionSettings_setSlightTurnFactor(JNIEnv* env, jclass,
+                                                                              jdouble value) {
+  runVoidNativeMethod(
+      env, [&](const JavaClasses&) { TripDirectionSettings::setSlightTurnFactor(value); });
+}
+
+JNIEXPORT jint JNICALL
+Java_com_razazozovu_postprocess_gen_TripDirectionSettings_getCorneringPointCount(JNIEnv* env,
+                                                                                 jclass) {
+  return runNativeMethod<jint>(
+      env, 0, [](const JavaClasses&) { return TripDirectionSettings::getCorneringPointCount(); });
+}
+
+JNIEXPORT void JNICALL
+Java_com_razazozovu_postprocess_gen_TripDirectionSettings_setCorneringPointCount(JNIEnv* env,
+                                                                                 jclass,
+                                                                                 jint value) {
+  runVoidNativeMethod(
+      env, [&](const JavaClasses&) { TripDirectionSettings::setCorneringPointCount(value); });
+}
+
+// No proxy of this class is ever made: there is no handle to free.
+JNIEXPORT void JNICALL
+Java_com_razazozovu_postprocess_gen_TripDirectionSettings_00024CppProxy_nativeDestroy(JNIEnv*,
+                                                                                      jclass,
+                                                                                      jlong) {}
+
+}  // extern "C"

@@ -1,0 +1,61 @@
+// Native methods of com.razazozovu.postprocess.gen.TripScoreInterface.
+#include "jni/NativeTripScoreInterface.hpp"
+
+#include "jni/NativeMethod.hpp"
+#include "jni/NativeScoreRec.hpp"
+
+using djinni_generated::NativeScoreRec;
+using djinni_generated::NativeTripScoreInterface;
+
+extern "C" {
+
+JNIEXPORT jobject JNICALL Java_com_razazozovu_postprocess_gen_TripScoreInterface_get(JNIEnv* env,
+                                                                                     jclass) {
+  return runNativeMethod<jobject>(env, nullptr, [&](const JavaClasses& java) {
+    return NativeTripScoreInterface::fromCpp(env, java, razazozovu::TripScoreInterface::get())
+        .release();
+  });
+}
+
+JNIEXPORT void JNICALL
+Java_com_razazozovu_postprocess_gen_TripScoreInterface_00024CppProxy_nativeDestroy(
+    JNIEnv* env, jclass, jlong nativeRef) {
+  ProxyRegistry::instance().destroy(env, ProxyKind::TRIP_SCORE, nativeRef);
+}
+
+JNIEXPORT void JNICALL
+Java_com_razazozovu_postprocess_gen_TripScoreInterface_00024CppProxy_native_1reset(
+    JNIEnv* env, jobject, jlong nativeRef, jlong startTime, jdouble startLat, jdouble startLongit) {
+  runVoidNativeMethod(env, [&](const JavaClasses&) {
+    NativeTripScoreInterface::toCpp(nativeRef)->reset(startTime, startLat, startLongit);
+  });
+}
+
+JNIEXPORT void JNICALL
+Java_com_razazozovu_postprocess_gen_TripScoreInterface_00024CppProxy_native_1init(JNIEnv* env,
+                                                                                  jobject,
+                                                                                  jlong nativeRef) {
+  runVoidNativeMethod(
+      env, [&](const JavaClasses&) { NativeTripScoreInterface::toCpp(nativeRef)->init(); });
+}
+
+JNIEXPORT void JNICALL
+Java_com_razazozovu_postprocess_gen_TripScoreInterface_00024CppProxy_native_1calcScore(
+    JNIEnv* env, jobject, jlong nativeRef, jlong endTime, jlong confirmTripEndedTimestamp,
+    jdouble endLat, jdouble endLongit) {
+  runVoidNativeMethod(env, [&](const JavaClasses&) {
+    NativeTripScoreInterface::toCpp(nativeRef)->calcScore(endTime, confirmTripEndedTimestamp,
+                                                          endLat, endLongit);
+  });
+}
+
+JNIEXPORT jobject JNICALL
+Java_com_razazozovu_postprocess_gen_TripScoreInterface_00024CppProxy_native_1getLatestScoreMsg(
+    JNIEnv* env, jobject, jlong nativeRef) {
+  return runNativeMethod<jobject>(env, nullptr, [&](const JavaClasses& java) {
+    const auto score = NativeTripScoreInterface::toCpp(nativeRef);
+    return NativeScoreRec::fromCpp(env, java, score->getLatestScoreMsg()).release();
+  });
+}
+
+}  // extern "C"

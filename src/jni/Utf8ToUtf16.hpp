@@ -11,5 +11,5 @@
 // basic plane become surrogate pairs. Every byte that does not belong to a
 // well-formed sequence (stray continuation bytes, overlong forms, encoded
 // surrogates, values above U+10FFFF, a sequence cut short) becomes one U+FFFD
-// per maximal ill-formed part, the way Java's own decoder replaces them.
+// per maximal ill-formed part, as Unicode recommends.
 std::u16string utf8ToUtf16(std::string_view utf8);

@@ -1,0 +1,185 @@
+package com.razazozovu.postprocess.bench;
+
+import com.razazozovu.postprocess.gen.LatLng;
+import com.razazozovu.postprocess.gen.ListImportantPointsInterface;
+import com.razazozovu.postprocess.gen.PointType;
+import com.razazozovu.postprocess.gen.RoadEventPoint;
+import com.razazozovu.postprocess.gen.TransportationClassifierInterface;
+import com.razazozovu.postprocess.gen.TransportationParams;
+import com.razazozovu.postprocess.gen.TransportationResult;
+import com.razazozovu.postprocess.gen.TransportationType;
+import java.util.ArrayList;
+import java.util.Arrays;
+import java.util.Locale;
+import java.util.Random;
+
+/**
+ * The library measured from Java, through JNI, against a Java floor.
+ *
+ * <p>For trips of 1k, 10k and 100k points it times, with {@link System#nanoTime}, after a
+ * warm-up:
+ *
+ * <ul>
+ *   <li>the floor: a Java loop reading all five fields of every element of the trip's ArrayList;
+ *   <li>{@code setRoadEventPoints} followed by {@code getImportantPoints} on a fresh facade;
+ *   <li>{@code classify} on the same list.
+ * </ul>
+ *
+ * <p>Each figure is the median round, in nanoseconds per trip point, and its ratio to the floor.
+ * Run it with the shipped library on {@code java.library.path}; {@code --quick} runs one round
+ * of each on the smallest trip only (a smoke run).
+ */
+public final class JniBenchmark {
+
+    private static final int[] SIZES = {1_000, 10_000, 100_000};
+    private static final long WARM_UP_NANOS = 1_000_000_000L;
+    private static final long MEASURE_NANOS = 2_000_000_000L;
+    private static final int MIN_ROUNDS = 5;
+
+    /** Something to time; returns a value that depends on the work, so that none is skipped. */
+    private interface Work {
+        long run();
+    }
+
+    private static long sink;
+
+    private JniBenchmark() {}
+
+    public static void main(String[] args) {
+        boolean quick = Arrays.asList(args).contains("--quick");
+        System.loadLibrary("rozireviderir-adevavudiro");
+
+        System.out.println("JNI benchmark: ns per trip point, median round; x floor = over the"
+                + " Java loop reading all five fields of every element");
+        System.out.printf(Locale.ROOT, "%8s %12s %24s %10s %14s %10s%n", "points", "floor ns/pt",
+                "set+getImportant ns/pt", "x floor", "classify ns/pt", "x floor");
+        int[] sizes = quick ? new int[] {SIZES[0]} : SIZES;
+        for (int size : sizes) {
+            ArrayList<RoadEventPoint> trip = Drive.simulate(size, 1L);
+            TransportationParams params =
+                    new TransportationParams(Drive.gpsFixCount(trip), TransportationType.UNKNOWN);
+            TransportationClassifierInterface classifier = TransportationClassifierInterface.get();
+
+            double floor = medianNanos(quick, () -> floorPass(trip)) / size;
+            double importantPoints = medianNanos(quick, () -> {
+                try (ListImportantPointsInterface facade = ListImportantPointsInterface.get()) {
+                    facade.setRoadEventPoints(trip);
+                    ArrayList<ArrayList<LatLng>> requests = facade.getImportantPoints();
+                    return requests.size();
+                }
+            }) / size;
+            double classify = medianNanos(quick, () -> {
+                ArrayList<TransportationResult> results = classifier.classify(trip, params);
+                return results.size();
+            }) / size;
+            classifier.close();
+
+            System.out.printf(Locale.ROOT, "%8d %12.2f %24.1f %10.1f %14.1f %10.1f%n", size, floor,
+                    importantPoints, importantPoints / floor, classify, classify / floor);
+        }
+        if (sink == 42) {
+            System.out.println();  // keeps sink alive
+        }
+    }
+
+    /** The floor: every field of every element, read from Java. */
+    private static long floorPass(ArrayList<RoadEventPoint> trip) {
+        double degrees = 0.0;
+        double speeds = 0.0;
+        long times = 0L;
+        long kinds = 0L;
+        for (int i = 0, n = trip.size(); i < n; i++) {
+            RoadEventPoint point = trip.get(i);
+            degrees += point.getLat() + point.getLng();
+            times += point.getTime();
+            speeds += point.getSpeed();
+            kinds += point.getMtype().ordinal();
+        }
+        return Double.doubleToLongBits(degrees + speeds) ^ times ^ kinds;
+    }
+
+    /**
+     * Runs work for the warm-up time, then for the measuring time (at least MIN_ROUNDS rounds),
+     * and returns the median round in nanoseconds. A quick run times one round without warm-up.
+     */
+    private static double medianNanos(boolean quick, Work work) {
+        if (quick) {
+            long start = System.nanoTime();
+            sink += work.run();
+            return System.nanoTime() - start;
+        }
+        long warmUpEnd = System.nanoTime() + WARM_UP_NANOS;
+        do {
+            sink += work.run();
+        } while (System.nanoTime() < warmUpEnd);
+        ArrayList<Long> rounds = new ArrayList<>();
+        long measureEnd = System.nanoTime() + MEASURE_NANOS;
+        do {
+            long start = System.nanoTime();
+            sink += work.run();
+            rounds.add(System.nanoTime() - start);
+        } while (rounds.size() < MIN_ROUNDS || System.nanoTime() < measureEnd);
+        long[] sorted = new long[rounds.size()];
+        for (int i = 0; i < sorted.length; i++) {
+            sorted[i] = rounds.get(i);
+        }
+        Arrays.sort(sorted);
+        return sorted[sorted.length / 2];
+    }
+
+    /**
+     * A recorded trip as the application hands it over: a drive through a street grid, one GPS
+     * fix a second at 8 to 16 m/s with a few metres of noise, a CORNERING point at each turn and
+     * now and then an EVENT point for hard braking.
+     */
+    static final class Drive {
+        private static final double ORIGIN_LAT = 39.7392;
+        private static final double ORIGIN_LNG = -104.9903;
+        private static final double METRES_PER_DEGREE_LAT = 111_195.0;
+        private static final double METRES_PER_DEGREE_LNG =
+                METRES_PER_DEGREE_LAT * Math.cos(Math.toRadians(ORIGIN_LAT));
+        private static final double BLOCK_METRES = 150.0;
+        private static final long START_MS = 1_718_000_000_000L;
+
+        private Drive() {}
+
+        static ArrayList<RoadEventPoint> simulate(int count, long seed) {
+            Random random = new Random(seed);
+            ArrayList<RoadEventPoint> points = new ArrayList<>(count);
+            double x = 0.0;
+            double y = 0.0;
+            int heading = 0;  // 0 east, 1 north, 2 west, 3 south
+            double toCorner = BLOCK_METRES * (1 + random.nextInt(4));
+            long time = START_MS;
+            while (points.size() < count) {
+                double speed = 8.0 + 8.0 * random.nextDouble();
+                PointType type = random.nextInt(500) == 0 ? PointType.EVENT : PointType.GPS_FIX;
+                toCorner -= speed;
+                if (toCorner <= 0) {
+                    heading = (heading + (random.nextBoolean() ? 1 : 3)) % 4;
+                    toCorner = BLOCK_METRES * (1 + random.nextInt(4));
+                    type = PointType.CORNERING;
+                }
+                x += heading == 0 ? speed : heading == 2 ? -speed : 0.0;
+                y += heading == 1 ? speed : heading == 3 ? -speed : 0.0;
+                double lat = ORIGIN_LAT
+                        + (y + 3.0 * random.nextGaussian()) / METRES_PER_DEGREE_LAT;
+                double lng = ORIGIN_LNG
+                        + (x + 3.0 * random.nextGaussian()) / METRES_PER_DEGREE_LNG;
+                points.add(new RoadEventPoint(lat, lng, time, speed, type));
+                time += 1000L;
+            }
+            return points;
+        }
+
+        static int gpsFixCount(ArrayList<RoadEventPoint> trip) {
+            int count = 0;
+            for (RoadEventPoint point : trip) {
+                if (point.getMtype() == PointType.GPS_FIX) {
+                    count++;
+                }
+            }
+            return count;
+        }
+    }
+}

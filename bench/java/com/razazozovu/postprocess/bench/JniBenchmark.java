@@ -25,9 +25,10 @@ import java.util.Random;
  *   <li>{@code classify} on the same list.
  * </ul>
  *
- * <p>Each figure is the median round, in nanoseconds per trip point, and its ratio to the floor.
- * Run it with the shipped library on {@code java.library.path}; {@code --quick} runs one round
- * of each on the smallest trip only (a smoke run).
+ * <p>The three take turns, round after round. Each figure is given in nanoseconds per trip point
+ * for the best round and the median round; the ratio to the floor compares best rounds, the ones
+ * a busy machine disturbed least. Run it with the shipped library on {@code java.library.path};
+ * {@code --quick} runs one round of each on the smallest trip only (a smoke run).
  */
 public final class JniBenchmark {
 
@@ -49,33 +50,41 @@ public final class JniBenchmark {
         boolean quick = Arrays.asList(args).contains("--quick");
         System.loadLibrary("rozireviderir-adevavudiro");
 
-        System.out.println("JNI benchmark: ns per trip point, median round; x floor = over the"
-                + " Java loop reading all five fields of every element");
-        System.out.printf(Locale.ROOT, "%8s %12s %24s %10s %14s %10s%n", "points", "floor ns/pt",
-                "set+getImportant ns/pt", "x floor", "classify ns/pt", "x floor");
+        System.out.println("JNI benchmark, ns per trip point (best round / median round);"
+                + " x floor: best round over the floor's best round");
+        System.out.printf(Locale.ROOT, "%8s %14s %26s %8s %22s %8s%n", "points", "floor",
+                "setRoadEventPoints+get", "x floor", "classify", "x floor");
         int[] sizes = quick ? new int[] {SIZES[0]} : SIZES;
         for (int size : sizes) {
             ArrayList<RoadEventPoint> trip = Drive.simulate(size, 1L);
             TransportationParams params =
                     new TransportationParams(Drive.gpsFixCount(trip), TransportationType.UNKNOWN);
             TransportationClassifierInterface classifier = TransportationClassifierInterface.get();
-
-            double floor = medianNanos(quick, () -> floorPass(trip)) / size;
-            double importantPoints = medianNanos(quick, () -> {
+            Work floor = () -> floorPass(trip);
+            Work importantPoints = () -> {
                 try (ListImportantPointsInterface facade = ListImportantPointsInterface.get()) {
                     facade.setRoadEventPoints(trip);
                     ArrayList<ArrayList<LatLng>> requests = facade.getImportantPoints();
                     return requests.size();
                 }
-            }) / size;
-            double classify = medianNanos(quick, () -> {
+            };
+            Work classify = () -> {
                 ArrayList<TransportationResult> results = classifier.classify(trip, params);
                 return results.size();
-            }) / size;
+            };
+            long[][] rounds = measure(quick, floor, importantPoints, classify);
             classifier.close();
 
-            System.out.printf(Locale.ROOT, "%8d %12.2f %24.1f %10.1f %14.1f %10.1f%n", size, floor,
-                    importantPoints, importantPoints / floor, classify, classify / floor);
+            double[] best = new double[rounds.length];
+            double[] median = new double[rounds.length];
+            for (int k = 0; k < rounds.length; k++) {
+                Arrays.sort(rounds[k]);
+                best[k] = (double) rounds[k][0] / size;
+                median[k] = (double) rounds[k][rounds[k].length / 2] / size;
+            }
+            System.out.printf(Locale.ROOT, "%8d %6.2f / %5.2f %16.1f / %7.1f %8.1f %12.1f / %7.1f %8.1f%n",
+                    size, best[0], median[0], best[1], median[1], best[1] / best[0], best[2],
+                    median[2], best[2] / best[0]);
         }
         if (sink == 42) {
             System.out.println();  // keeps sink alive
@@ -99,32 +108,38 @@ public final class JniBenchmark {
     }
 
     /**
-     * Runs work for the warm-up time, then for the measuring time (at least MIN_ROUNDS rounds),
-     * and returns the median round in nanoseconds. A quick run times one round without warm-up.
+     * Runs every piece of work in turn, round after round: for the warm-up time, then for the
+     * measuring time (at least MIN_ROUNDS rounds). Returns, for each piece, the nanoseconds of
+     * every measured round. Taking turns puts all of them under the same conditions on a busy
+     * machine. A quick run measures one round without warm-up.
      */
-    private static double medianNanos(boolean quick, Work work) {
-        if (quick) {
-            long start = System.nanoTime();
-            sink += work.run();
-            return System.nanoTime() - start;
+    private static long[][] measure(boolean quick, Work... works) {
+        if (!quick) {
+            long warmUpEnd = System.nanoTime() + WARM_UP_NANOS;
+            do {
+                for (Work work : works) {
+                    sink += work.run();
+                }
+            } while (System.nanoTime() < warmUpEnd);
         }
-        long warmUpEnd = System.nanoTime() + WARM_UP_NANOS;
-        do {
-            sink += work.run();
-        } while (System.nanoTime() < warmUpEnd);
-        ArrayList<Long> rounds = new ArrayList<>();
+        ArrayList<long[]> rounds = new ArrayList<>();
         long measureEnd = System.nanoTime() + MEASURE_NANOS;
         do {
-            long start = System.nanoTime();
-            sink += work.run();
-            rounds.add(System.nanoTime() - start);
-        } while (rounds.size() < MIN_ROUNDS || System.nanoTime() < measureEnd);
-        long[] sorted = new long[rounds.size()];
-        for (int i = 0; i < sorted.length; i++) {
-            sorted[i] = rounds.get(i);
+            long[] round = new long[works.length];
+            for (int k = 0; k < works.length; k++) {
+                long start = System.nanoTime();
+                sink += works[k].run();
+                round[k] = System.nanoTime() - start;
+            }
+            rounds.add(round);
+        } while (!quick && (rounds.size() < MIN_ROUNDS || System.nanoTime() < measureEnd));
+        long[][] byWork = new long[works.length][rounds.size()];
+        for (int r = 0; r < rounds.size(); r++) {
+            for (int k = 0; k < works.length; k++) {
+                byWork[k][r] = rounds.get(r)[k];
+            }
         }
-        Arrays.sort(sorted);
-        return sorted[sorted.length / 2];
+        return byWork;
     }
 
     /**

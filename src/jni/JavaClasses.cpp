@@ -49,6 +49,13 @@ class Lookup {
     if (id == nullptr) JavaException::throwPending(env_, "GetFieldID");
     return id;
   }
+  // A field the binding can do without: null, with nothing pending, when the
+  // lookup fails (the binding then takes a slower way to the same value).
+  jfieldID optionalField(jclass clazz, const char* name, const std::string& signature) {
+    jfieldID id = env_->GetFieldID(clazz, name, signature.c_str());
+    if (id == nullptr) env_->ExceptionClear();
+    return id;
+  }
   // The constants of an enum class in ordinal order, from its values().
   std::vector<jobject> enumConstants(jclass clazz, const std::string& path) {
     jmethodID values = staticMethod(clazz, "values", "()[L" + path + ";");
@@ -96,6 +103,7 @@ JavaClasses lookUpAll(Lookup& lookup, const std::string& package) {
   c.arrayList.add = lookup.method(c.arrayList.clazz, "add", "(Ljava/lang/Object;)Z");
   c.arrayList.get = lookup.method(c.arrayList.clazz, "get", "(I)Ljava/lang/Object;");
   c.arrayList.size = lookup.method(c.arrayList.clazz, "size", "()I");
+  c.arrayList.toArray = lookup.method(c.arrayList.clazz, "toArray", "()[Ljava/lang/Object;");
 
   c.boxedLong.clazz = lookup.findClass("java/lang/Long");
   c.boxedLong.valueOf = lookup.staticMethod(c.boxedLong.clazz, "valueOf", "(J)Ljava/lang/Long;");
@@ -110,10 +118,14 @@ JavaClasses lookUpAll(Lookup& lookup, const std::string& package) {
       lookup.method(c.weakReference.clazz, "<init>", "(Ljava/lang/Object;)V");
   c.weakReference.get = lookup.method(c.weakReference.clazz, "get", "()Ljava/lang/Object;");
 
+  const jclass enumBase = lookup.findClass("java/lang/Enum");
+  const jfieldID enumOrdinalField = lookup.optionalField(enumBase, "ordinal", "I");
   c.pointType.clazz = lookup.findClass(pointType);
+  c.pointType.ordinalField = enumOrdinalField;
   c.pointType.ordinal = lookup.method(c.pointType.clazz, "ordinal", "()I");
   c.pointType.constants = lookup.enumConstants(c.pointType.clazz, pointType);
   c.transportationType.clazz = lookup.findClass(transportationType);
+  c.transportationType.ordinalField = enumOrdinalField;
   c.transportationType.ordinal = lookup.method(c.transportationType.clazz, "ordinal", "()I");
   c.transportationType.constants =
       lookup.enumConstants(c.transportationType.clazz, transportationType);

@@ -19,6 +19,7 @@ struct JavaClasses {
     jmethodID add;
     jmethodID get;
     jmethodID size;
+    jmethodID toArray;  // ()Object[]
   };
   // java.lang.Long or java.lang.Double.
   struct BoxClass {
@@ -34,6 +35,10 @@ struct JavaClasses {
   struct EnumClass {
     jclass clazz;
     jmethodID ordinal;
+    // java.lang.Enum's own ordinal field, which ordinal() (final) returns:
+    // read directly, it spares a call into Java. Null on a VM whose Enum has
+    // no such field; ordinal() is called then.
+    jfieldID ordinalField;
     std::vector<jobject> constants;  // global references, in ordinal order
   };
   struct LatLngClass {

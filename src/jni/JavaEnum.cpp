@@ -21,6 +21,7 @@ LocalRef<jobject> enumConstant(JNIEnv* env, const JavaClasses::EnumClass& enumCl
 int32_t enumOrdinal(JNIEnv* env, const JavaClasses::EnumClass& enumClass, jobject constant,
                     const char* what) {
   if (constant == nullptr) throw BindingFailure::nullEnum(what);
+  if (enumClass.ordinalField != nullptr) return env->GetIntField(constant, enumClass.ordinalField);
   const jint ordinal = env->CallIntMethod(constant, enumClass.ordinal);
   JavaException::throwIfPending(env);
   return ordinal;

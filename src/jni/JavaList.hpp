@@ -3,9 +3,10 @@
 //
 // Lists are pre-sized on both sides, and each element's local reference is
 // released as soon as the element is converted or added, so a list of any
-// length holds a bounded number of local references. Lists from Java may be
-// any ArrayList subclass: size and get are called virtually, and an exception
-// they throw ends the conversion. Elements are checked: a null element throws
+// length holds a bounded number of local references. A plain ArrayList from
+// Java hands its elements over in one toArray call; any subclass is asked
+// through size and get, called virtually, and an exception they throw ends
+// the conversion. Elements are checked: a null element throws
 // NullPointerException and one of another class ClassCastException (a raw or
 // unchecked list can hold anything), never reaching a field or method id that
 // does not belong to it.
@@ -54,25 +55,53 @@ class JavaList {
   static CppType toCpp(JNIEnv* env, const JavaClasses& java, jobject list, const char* what) {
     const auto& c = java.arrayList;
     if (list == nullptr) throw BindingFailure::nullPointer(what);
+    CppType values;
+    if (isPlainArrayList(env, java, list)) {
+      // All elements in one call into Java, then read from the array without
+      // calling into Java again: what size and get would give, at a fraction
+      // of the cost per element.
+      LocalRef<jobjectArray> elements(
+          env, static_cast<jobjectArray>(env->CallObjectMethod(list, c.toArray)));
+      JavaException::throwIfPending(env);
+      if (!elements) throw BindingFailure::nullPointer(std::string(what) + ".toArray()");
+      const jsize size = env->GetArrayLength(elements.get());
+      values.reserve(static_cast<size_t>(size));
+      for (jsize i = 0; i < size; ++i) {
+        // In range, so it cannot raise.
+        LocalRef<jobject> element(env, env->GetObjectArrayElement(elements.get(), i));
+        values.push_back(toCppElement(env, java, element.get(), what, i));
+      }
+      return values;
+    }
     const jint size = env->CallIntMethod(list, c.size);
     JavaException::throwIfPending(env);
-    CppType values;
     if (size > 0) values.reserve(static_cast<size_t>(size));
-    const jclass elementClass = Element::javaClass(java);
     for (jint i = 0; i < size; ++i) {
       LocalRef<jobject> element(env, env->CallObjectMethod(list, c.get, i));
       JavaException::throwIfPending(env);
-      if (!element) throw BindingFailure::nullPointer(elementName(what, i));
-      if (!env->IsInstanceOf(element.get(), elementClass)) {
-        throw BindingFailure("java/lang/ClassCastException",
-                             elementName(what, i) + " is not a " + Element::JAVA_NAME);
-      }
-      values.push_back(Element::toCpp(env, java, element.get()));
+      values.push_back(toCppElement(env, java, element.get(), what, i));
     }
     return values;
   }
 
  private:
+  // Exactly java.util.ArrayList: a subclass may override size and get, so its
+  // elements are asked for one by one.
+  static bool isPlainArrayList(JNIEnv* env, const JavaClasses& java, jobject list) {
+    const LocalRef<jclass> listClass(env, env->GetObjectClass(list));
+    return env->IsSameObject(listClass.get(), java.arrayList.clazz) == JNI_TRUE;
+  }
+
+  static typename Element::CppType toCppElement(JNIEnv* env, const JavaClasses& java,
+                                                jobject element, const char* what, jint index) {
+    if (element == nullptr) throw BindingFailure::nullPointer(elementName(what, index));
+    if (!env->IsInstanceOf(element, Element::javaClass(java))) {
+      throw BindingFailure("java/lang/ClassCastException",
+                           elementName(what, index) + " is not a " + Element::JAVA_NAME);
+    }
+    return Element::toCpp(env, java, element);
+  }
+
   static std::string elementName(const char* what, jint index) {
     return std::string(what) + "[" + std::to_string(index) + "]";
   }

@@ -1,7 +1,6 @@
 #include "jni/NativeLatLng.hpp"
 
 #include "jni/JavaException.hpp"
-#include "jni/LocalFrame.hpp"
 
 namespace djinni_generated {
 
@@ -16,7 +15,6 @@ LocalRef<jobject> NativeLatLng::fromCpp(JNIEnv* env, const JavaClasses& java,
 
 NativeLatLng::CppType NativeLatLng::toCpp(JNIEnv* env, const JavaClasses& java, jobject object) {
   const auto& c = java.latLng;
-  LocalFrame frame(env, 4);
   CppType value;
   value.lat = env->GetDoubleField(object, c.lat);
   value.lng = env->GetDoubleField(object, c.lng);

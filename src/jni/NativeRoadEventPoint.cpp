@@ -1,7 +1,6 @@
 #include "jni/NativeRoadEventPoint.hpp"
 
 #include "jni/JavaException.hpp"
-#include "jni/LocalFrame.hpp"
 #include "jni/NativePointType.hpp"
 
 namespace djinni_generated {
@@ -20,14 +19,14 @@ LocalRef<jobject> NativeRoadEventPoint::fromCpp(JNIEnv* env, const JavaClasses& 
 NativeRoadEventPoint::CppType NativeRoadEventPoint::toCpp(JNIEnv* env, const JavaClasses& java,
                                                           jobject object) {
   const auto& c = java.roadEventPoint;
-  LocalFrame frame(env, 6);
+  // The field reads make no local reference; the point type's is the only one.
   CppType value;
   value.lat = env->GetDoubleField(object, c.lat);
   value.lng = env->GetDoubleField(object, c.lng);
   value.time = env->GetLongField(object, c.time);
   value.speed = env->GetDoubleField(object, c.speed);
-  value.mtype = NativePointType::toCpp(env, java, env->GetObjectField(object, c.mtype),
-                                       "RoadEventPoint.mMtype");
+  const LocalRef<jobject> mtype(env, env->GetObjectField(object, c.mtype));
+  value.mtype = NativePointType::toCpp(env, java, mtype.get(), "RoadEventPoint.mMtype");
   return value;
 }
 

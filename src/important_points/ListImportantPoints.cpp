@@ -118,6 +118,7 @@ std::vector<std::vector<LatLng>> ListImportantPoints::getPointsOfSuspectedDistan
         state.points, legDistances, approximations, state.importantPoints);
     std::vector<std::vector<LatLng>> requests = splitSpanningPoints(suspected);
     state.suspectedPoints.swap(suspected);
+    setsGeneration = importantPointsGeneration;
     return requests;
   } catch (const std::exception& failure) {
     recordError(failure);

@@ -10,13 +10,17 @@ scripts/install-deps.sh
 
 presets=(${RAZ_PRESETS:-release asan arm64})
 for preset in "${presets[@]}"; do
+  started=$SECONDS
   echo "=== ${preset}: configure and build"
   cmake --preset "$preset" >/dev/null
   cmake --build --preset "$preset"
   echo "=== ${preset}: test"
   ctest --preset "$preset"
+  echo "=== ${preset}: done in $((SECONDS - started)) s"
 done
 
 if [[ "${RAZ_SKIP_FUZZ:-0}" != 1 ]]; then
+  started=$SECONDS
   scripts/fuzz.sh
+  echo "=== fuzz: done in $((SECONDS - started)) s"
 fi

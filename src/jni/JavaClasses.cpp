@@ -146,6 +146,11 @@ JavaClasses lookUpAll(Lookup& lookup, const std::string& package) {
   point.speed = lookup.field(point.clazz, "mSpeed", "D");
   point.mtype = lookup.field(point.clazz, "mMtype", pointTypeSig);
 
+  auto& pointArrays = c.roadEventPointArrays;
+  pointArrays.clazz = lookup.findClass(package + "/RoadEventPointArrays");
+  pointArrays.copy =
+      lookup.staticMethod(pointArrays.clazz, "copy", "(Ljava/util/ArrayList;II[D[J[I)Z");
+
   auto& score = c.scoreRec;
   score.clazz = lookup.findClass(package + "/ScoreRec");
   score.constructor = lookup.method(score.clazz, "<init>", "(IIIIJDDJJDD)V");

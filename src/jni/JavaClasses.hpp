@@ -51,6 +51,11 @@ struct JavaClasses {
     jmethodID constructor;
     jfieldID lat, lng, time, speed, mtype;
   };
+  // The Java helper that copies runs of trip points into primitive arrays.
+  struct RoadEventPointArraysClass {
+    jclass clazz;
+    jmethodID copy;  // static (ArrayList, int from, int count, double[], long[], int[]) boolean
+  };
   struct ScoreRecClass {
     jclass clazz;
     jmethodID constructor;
@@ -81,6 +86,7 @@ struct JavaClasses {
   EnumClass transportationType;
   LatLngClass latLng;
   RoadEventPointClass roadEventPoint;
+  RoadEventPointArraysClass roadEventPointArrays;
   ScoreRecClass scoreRec;
   TransportationParamsClass transportationParams;
   TransportationResultClass transportationResult;

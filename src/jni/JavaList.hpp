@@ -4,10 +4,10 @@
 // Lists are pre-sized on both sides, and each element's local reference is
 // released as soon as the element is converted or added, so a list of any
 // length holds a bounded number of local references. A plain ArrayList from
-// Java hands its elements over in one toArray call; any subclass is asked
-// through size and get, called virtually, and an exception they throw ends
-// the conversion. Elements are checked: a null element throws
-// NullPointerException and one of another class ClassCastException (a raw or
+// Java hands its elements over in one toArray call, or, for trip points, is
+// copied in runs by a Java helper; any subclass is asked through size and get,
+// called virtually, and an exception they throw ends the conversion. Elements are checked: a null
+// element throws NullPointerException and one of another class ClassCastException (a raw or
 // unchecked list can hold anything), never reaching a field or method id that
 // does not belong to it.
 #pragma once
@@ -17,6 +17,7 @@
 #include <limits>
 #include <stdexcept>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "jni/BindingFailure.hpp"
@@ -25,6 +26,14 @@
 #include "jni/LocalRef.hpp"
 
 namespace djinni_generated {
+
+// Whether the marshaller Element converts a whole plain ArrayList at once
+// (a static toCppAll that answers false when the list must go element by
+// element).
+template <typename Element, typename = void>
+struct HasBulkToCpp : std::false_type {};
+template <typename Element>
+struct HasBulkToCpp<Element, std::void_t<decltype(&Element::toCppAll)>> : std::true_type {};
 
 template <typename Element>
 class JavaList {
@@ -57,6 +66,9 @@ class JavaList {
     if (list == nullptr) throw BindingFailure::nullPointer(what);
     CppType values;
     if (isPlainArrayList(env, java, list)) {
+      if constexpr (HasBulkToCpp<Element>::value) {
+        if (Element::toCppAll(env, java, list, values)) return values;
+      }
       // All elements in one call into Java, then read from the array without
       // calling into Java again: what size and get would give, at a fraction
       // of the cost per element.

@@ -174,6 +174,38 @@ class HostileInputTest {
         });
     }
 
+    /**
+     * A bad element of a plain ArrayList, in the first run of 4096 points copied at once or in a
+     * later one, is reported as it would be point by point, naming its position.
+     */
+    @TestFactory
+    Stream<DynamicTest> badElementsOfLongListsAreReportedWherever() {
+        Object[][] cases = {
+            {0, null, NullPointerException.class, "points[0] is null"},
+            {4095, "not a point", ClassCastException.class, "points[4095] is not a RoadEventPoint"},
+            {4096, UNTYPED_POINT, Error.class, null},
+            {8200, null, NullPointerException.class, "points[8200] is null"},
+            {9999, 42L, ClassCastException.class, "points[9999] is not a RoadEventPoint"},
+        };
+        return Stream.of(cases).map(c -> dynamicTest("element " + c[0] + ": " + c[1], () -> {
+            @SuppressWarnings({"unchecked", "rawtypes"})
+            ArrayList<Object> trip = (ArrayList) Trips.straightDrive(10_000);
+            trip.set((Integer) c[0], c[1]);
+            @SuppressWarnings({"unchecked", "rawtypes"})
+            ArrayList<RoadEventPoint> points = (ArrayList) trip;
+            @SuppressWarnings("unchecked")
+            Class<? extends Throwable> expected = (Class<? extends Throwable>) c[2];
+            ArrayList<RoadEventPoint> before = Trips.straightDrive(3);
+            facade.setRoadEventPoints(before);
+            Throwable thrown = assertThrows(expected, () -> facade.setRoadEventPoints(points));
+            assertEquals(expected, thrown.getClass());
+            if (c[3] != null) assertEquals(c[3], thrown.getMessage());
+            assertEquals(before, facade.getRoadEventPoints());
+            assertEquals(expected,
+                    assertThrows(expected, () -> classifier.classify(points, PARAMS)).getClass());
+        }));
+    }
+
     /** An ArrayList whose get fails on the element at failAt. */
     static final class ThrowingList<T> extends ArrayList<T> {
         private static final long serialVersionUID = 1L;

@@ -44,6 +44,31 @@ class ListImportantPointsTest {
         }
     }
 
+    /**
+     * A plain ArrayList is copied in runs of 4096 points, any subclass point by point: a trip of
+     * several runs, odd values throughout, comes back the same either way.
+     */
+    @Test
+    void longTripComesBackFieldForFieldFromPlainAndDerivedLists() {
+        PointType[] types = PointType.values();
+        double[] odd = {Double.NaN, -0.0, Double.POSITIVE_INFINITY, Double.MIN_VALUE};
+        ArrayList<RoadEventPoint> trip = new ArrayList<>();
+        for (int i = 0; i < 10_001; i++) {
+            double lat = i % 97 == 0 ? odd[i % odd.length] : 40.0 + i * 1e-5;
+            long time = i % 89 == 0 ? Long.MIN_VALUE + i : Trips.LATE_2023_MS + 1000L * i;
+            trip.add(new RoadEventPoint(lat, -74.0 - i * 1e-5, time, i * 0.01, types[i % 3]));
+        }
+        ArrayList<RoadEventPoint> derived = new ArrayList<RoadEventPoint>(trip) {
+            private static final long serialVersionUID = 1L;
+        };
+        try (ListImportantPointsInterface facade = ListImportantPointsInterface.get()) {
+            for (ArrayList<RoadEventPoint> list : listOf(trip, derived)) {
+                facade.setRoadEventPoints(list);
+                assertEquals(trip, facade.getRoadEventPoints());
+            }
+        }
+    }
+
     @Test
     void emptyTripGivesEmptyListsAndNoError() {
         try (ListImportantPointsInterface facade = ListImportantPointsInterface.get()) {

@@ -13,8 +13,9 @@
 // Facades come from ListImportantPointsInterface::get as copies of one
 // process-wide template made on the first call. Every copy owns its trip and
 // lists; all of them share the template's one adaptive distance calculator,
-// so facades on different threads must not measure distances at the same
-// time. A facade must be used by one thread at a time.
+// which measures for several threads at once, so facades may work on
+// different threads in parallel. A facade must be used by one thread at a
+// time.
 #pragma once
 
 #include <cstdint>

@@ -29,10 +29,12 @@ class LoadTest {
     private static final int TRIP_COUNT = 12;
     private static final int FACADE_THREADS = 5;
     private static final int CLASSIFIER_THREADS = 2;
-    // A leaked facade holds a trip of kilobytes, a leaked result or JNI reference at least tens
-    // of bytes; over the hundreds of thousands of calls of a run either grows the resident size
-    // by far more than this. Below it: allocator arenas and JIT code settling.
-    private static final long TOLERANCE_KB = 16 * 1024;
+    // Growth of the resident size allowed over the run. Between the two measurements it moves
+    // by up to 10 MB either way with no leak (allocator arenas of the eight threads, JIT code,
+    // the sanitizer's allocator); in a 30 s run a leak grows it by more than this once it
+    // exceeds about 1.5 kB per directions loop (16 000 loops or more) or 4 kB per proxy got
+    // and closed (6 000 rounds or more, each facade holding the longest trip, about 10 kB).
+    private static final long TOLERANCE_KB = 24 * 1024;
 
     private static final List<ScenarioTrip> trips = new ArrayList<>();
     private static final List<String> expectedLoops = new ArrayList<>();
@@ -168,10 +170,18 @@ class LoadTest {
 
     /** Gets a proxy of each service, uses it once, closes it and checks that it is closed. */
     private static final class ProxyWorker extends Worker {
-        private final ScenarioTrip trip = trips.get(0);
+        private final ScenarioTrip trip = longest();
 
         ProxyWorker() {
             super("proxies");
+        }
+
+        private static ScenarioTrip longest() {
+            ScenarioTrip longest = trips.get(0);
+            for (ScenarioTrip trip : trips) {
+                if (trip.recorded.size() > longest.recorded.size()) longest = trip;
+            }
+            return longest;
         }
 
         @Override

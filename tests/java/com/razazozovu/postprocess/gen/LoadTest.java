@@ -29,11 +29,12 @@ class LoadTest {
     private static final int TRIP_COUNT = 12;
     private static final int FACADE_THREADS = 5;
     private static final int CLASSIFIER_THREADS = 2;
-    // Growth of the resident size allowed over the run. Between the two measurements it moves
-    // by up to 10 MB either way with no leak (allocator arenas of the eight threads, JIT code,
-    // the sanitizer's allocator); in a 30 s run a leak grows it by more than this once it
-    // exceeds about 1.5 kB per directions loop (16 000 loops or more) or 4 kB per proxy got
-    // and closed (6 000 rounds or more, each facade holding the longest trip, about 10 kB).
+    // Growth of the resident size allowed over the run. Without a leak it moves by up to 10 MB
+    // either way between the two measurements (allocator arenas of the eight threads, JIT code,
+    // the sanitizer's allocator). A 30 s run does 13 000 directions loops or more and 2 300
+    // proxy rounds or more (both figures under the sanitizers with other suites running), so it
+    // fails once a leak exceeds about 2 kB per loop or 11 kB per proxy round; a facade leaked
+    // with the longest trip keeps about 14 kB.
     private static final long TOLERANCE_KB = 24 * 1024;
 
     private static final List<ScenarioTrip> trips = new ArrayList<>();

@@ -1,7 +1,6 @@
 #include "AllocationCounter.hpp"
 
-#include <cstdlib>
-#include <new>
+#include "support/ReplacedAllocation.hpp"
 
 namespace bench {
 
@@ -26,31 +25,7 @@ void countAllocation(size_t bytes) {
 
 }  // namespace bench
 
-// The replaced global allocation functions, every form without an alignment
-// argument (a sanitizer runtime provides each form itself, so none may be left
-// to forward to another).
-namespace {
-
-void* allocate(std::size_t size) noexcept {
+bool replaced_allocation::admitAllocation(std::size_t size) noexcept {
   bench::countAllocation(size);
-  return std::malloc(size == 0 ? 1 : size);
+  return true;
 }
-
-void* allocateOrThrow(std::size_t size) {
-  if (void* block = allocate(size)) return block;
-  throw std::bad_alloc();
-}
-
-}  // namespace
-
-void* operator new(std::size_t size) { return allocateOrThrow(size); }
-void* operator new[](std::size_t size) { return allocateOrThrow(size); }
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept { return allocate(size); }
-void* operator new[](std::size_t size, const std::nothrow_t&) noexcept { return allocate(size); }
-
-void operator delete(void* block) noexcept { std::free(block); }
-void operator delete[](void* block) noexcept { std::free(block); }
-void operator delete(void* block, std::size_t) noexcept { std::free(block); }
-void operator delete[](void* block, std::size_t) noexcept { std::free(block); }
-void operator delete(void* block, const std::nothrow_t&) noexcept { std::free(block); }
-void operator delete[](void* block, const std::nothrow_t&) noexcept { std::free(block); }

@@ -1,6 +1,7 @@
 // Heap accounting for the benchmarks.
 //
-// The benchmark binary replaces the global operator new and delete; while an
+// The benchmark binary replaces the global allocation functions
+// (tests/support/ReplacedAllocation.hpp); while an
 // AllocationCounter is alive, every allocation made on the thread that created
 // it adds its size to the counter (frees are not subtracted: this is what a
 // call asked of the heap, not what it kept). Counters nest: a counter made
@@ -31,7 +32,7 @@ class AllocationCounter {
   friend void countAllocation(size_t bytes);
 };
 
-// Called by the replaced operator new.
+// Called before every allocation of the binary.
 void countAllocation(size_t bytes);
 
 }  // namespace bench

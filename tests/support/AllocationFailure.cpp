@@ -1,7 +1,6 @@
 #include "support/AllocationFailure.hpp"
 
-#include <cstdlib>
-#include <new>
+#include "support/ReplacedAllocation.hpp"
 
 namespace allocation_failure {
 
@@ -37,28 +36,6 @@ bool failsNow() {
 
 }  // namespace allocation_failure
 
-namespace {
-
-void* allocate(std::size_t size) noexcept {
-  if (allocation_failure::failsNow()) return nullptr;
-  return std::malloc(size == 0 ? 1 : size);
+bool replaced_allocation::admitAllocation(std::size_t /*size*/) noexcept {
+  return !allocation_failure::failsNow();
 }
-
-void* allocateOrThrow(std::size_t size) {
-  if (void* block = allocate(size)) return block;
-  throw std::bad_alloc();
-}
-
-}  // namespace
-
-void* operator new(std::size_t size) { return allocateOrThrow(size); }
-void* operator new[](std::size_t size) { return allocateOrThrow(size); }
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept { return allocate(size); }
-void* operator new[](std::size_t size, const std::nothrow_t&) noexcept { return allocate(size); }
-
-void operator delete(void* block) noexcept { std::free(block); }
-void operator delete[](void* block) noexcept { std::free(block); }
-void operator delete(void* block, std::size_t) noexcept { std::free(block); }
-void operator delete[](void* block, std::size_t) noexcept { std::free(block); }
-void operator delete(void* block, const std::nothrow_t&) noexcept { std::free(block); }
-void operator delete[](void* block, const std::nothrow_t&) noexcept { std::free(block); }

@@ -1,10 +1,8 @@
 // Makes one chosen allocation of a test fail, to test what code does when
 // memory runs out.
 //
-// A test binary that links AllocationFailure.cpp replaces every global
-// allocation function without an alignment argument (a sanitizer runtime
-// defines each form itself, so none may be left to forward to another).
-// After failAfter(n), n more allocations succeed and the next one fails: the
+// A test binary links AllocationFailure.cpp with ReplacedAllocation.cpp, so
+// that every global allocation passes through failsNow. After failAfter(n), n more allocations succeed and the next one fails: the
 // throwing forms throw std::bad_alloc, the nothrow forms return null. The
 // failure happens once; later allocations succeed until failAfter is called
 // again. Not thread-safe: arm it in single-threaded tests only.
@@ -20,7 +18,7 @@ void failAfter(size_t allowed);
 void disarm();
 // Whether the failure planned by the last failAfter has happened.
 bool happened();
-// Called by the replaced allocation functions: whether this allocation fails.
+// Called before every allocation: whether this one fails.
 bool failsNow();
 
 }  // namespace allocation_failure

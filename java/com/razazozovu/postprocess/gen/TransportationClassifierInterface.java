@@ -1,7 +1,6 @@
 package com.razazozovu.postprocess.gen;
 
 import java.util.ArrayList;
-import java.util.concurrent.atomic.AtomicBoolean;
 
 /**
  * Says how much a trip looks like a subway ride and like a flight. Stateless: one classifier may
@@ -27,29 +26,18 @@ public abstract class TransportationClassifierInterface implements AutoCloseable
 
     static final class CppProxy extends TransportationClassifierInterface {
         private final long nativeRef;
-        private final AtomicBoolean destroyed = new AtomicBoolean(false);
+        private final NativeRelease release;
 
         CppProxy(long nativeRef) {
             this.nativeRef = nativeRef;
+            this.release = new NativeRelease(nativeRef, CppProxy::nativeDestroy);
         }
 
         private static native void nativeDestroy(long nativeRef);
 
         @Override
         public void close() {
-            if (destroyed.compareAndSet(false, true)) {
-                nativeDestroy(nativeRef);
-            }
-        }
-
-        // Safety net for a proxy that was never closed.
-        @Override
-        protected void finalize() throws Throwable {
-            try {
-                close();
-            } finally {
-                super.finalize();
-            }
+            release.release();
         }
 
         @Override

@@ -1,7 +1,5 @@
 package com.razazozovu.postprocess.gen;
 
-import java.util.concurrent.atomic.AtomicBoolean;
-
 /**
  * Process-wide settings of the trip-directions pipeline. Every value starts at its default when
  * the library loads and is never persisted. Setters validate nothing: zero, negative or huge
@@ -74,29 +72,18 @@ public abstract class TripDirectionSettings {
     // Never made by the library; present so every class has the same native shape.
     static final class CppProxy extends TripDirectionSettings implements AutoCloseable {
         private final long nativeRef;
-        private final AtomicBoolean destroyed = new AtomicBoolean(false);
+        private final NativeRelease release;
 
         CppProxy(long nativeRef) {
             this.nativeRef = nativeRef;
+            this.release = new NativeRelease(nativeRef, CppProxy::nativeDestroy);
         }
 
         private static native void nativeDestroy(long nativeRef);
 
         @Override
         public void close() {
-            if (destroyed.compareAndSet(false, true)) {
-                nativeDestroy(nativeRef);
-            }
-        }
-
-        // Safety net for a proxy that was never closed.
-        @Override
-        protected void finalize() throws Throwable {
-            try {
-                close();
-            } finally {
-                super.finalize();
-            }
+            release.release();
         }
     }
 }

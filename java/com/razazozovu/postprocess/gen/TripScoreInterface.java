@@ -1,7 +1,5 @@
 package com.razazozovu.postprocess.gen;
 
-import java.util.concurrent.atomic.AtomicBoolean;
-
 /**
  * The process-wide trip score tracker. Every handle works on the one tracker of the process;
  * drive it from one thread at a time. Times are milliseconds, positions degrees.
@@ -33,29 +31,18 @@ public abstract class TripScoreInterface implements AutoCloseable {
 
     static final class CppProxy extends TripScoreInterface {
         private final long nativeRef;
-        private final AtomicBoolean destroyed = new AtomicBoolean(false);
+        private final NativeRelease release;
 
         CppProxy(long nativeRef) {
             this.nativeRef = nativeRef;
+            this.release = new NativeRelease(nativeRef, CppProxy::nativeDestroy);
         }
 
         private static native void nativeDestroy(long nativeRef);
 
         @Override
         public void close() {
-            if (destroyed.compareAndSet(false, true)) {
-                nativeDestroy(nativeRef);
-            }
-        }
-
-        // Safety net for a proxy that was never closed.
-        @Override
-        protected void finalize() throws Throwable {
-            try {
-                close();
-            } finally {
-                super.finalize();
-            }
+            release.release();
         }
 
         @Override

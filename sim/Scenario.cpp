@@ -14,6 +14,8 @@ Scenario makeScenario(const ScenarioParams& params) {
   return {params, std::move(city), std::move(drive)};
 }
 
-ScenarioParams defaultScenarioParams() { return {1, 10.0, 3}; }
+// Seed 4: one of its glitches becomes an important point and its detour is
+// found and removed by distance, the loop's whole story in ten minutes.
+ScenarioParams defaultScenarioParams() { return {4, 10.0, 3}; }
 
 }  // namespace sim

@@ -12,7 +12,7 @@ bool contains(const std::vector<int64_t>& list, int64_t value) {
   return std::find(list.begin(), list.end(), value) != list.end();
 }
 
-// The embedded default scenario (seed 1, 10 minutes, 3 glitches) through the
+// The embedded default scenario (seed 4, 10 minutes, 3 glitches) through the
 // whole loop: the glitch that the selection takes as an important point
 // makes its legs detour, and refinement must drop it.
 TEST(ApplicationLoopTest, RefinementRemovesTheGlitchesAmongTheImportantPoints) {

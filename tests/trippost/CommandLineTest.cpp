@@ -180,7 +180,7 @@ TEST_F(CommandLineTest, DemoWritesItsSummaryAndAPictureWithALegend) {
   const Outcome run = trippostWith({"demo", "--svg", svg, "--geojson", map, "--json"});
   ASSERT_EQ(run.status, 0) << run.err;
   const json summary = json::parse(run.out);
-  EXPECT_EQ(summary["scenario"]["seed"], 1);
+  EXPECT_EQ(summary["scenario"]["seed"], 4);
   EXPECT_EQ(summary["glitches"].size(), 3u);
   EXPECT_GT(summary["requests"].get<int>(), 7);
   EXPECT_TRUE(summary["errors"].empty()) << summary["errors"];

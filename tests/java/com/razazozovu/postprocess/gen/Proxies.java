@@ -1,8 +1,13 @@
 package com.razazozovu.postprocess.gen;
 
 import java.lang.reflect.Field;
+import java.util.ArrayList;
 import java.util.LinkedHashMap;
+import java.util.List;
 import java.util.Map;
+import java.util.concurrent.CountDownLatch;
+import java.util.concurrent.ExecutorService;
+import java.util.concurrent.Future;
 import java.util.function.Consumer;
 
 /** Every method of each service proxy, called with valid arguments, and proxy internals. */
@@ -49,6 +54,27 @@ final class Proxies {
             return field.getLong(proxy);
         } catch (ReflectiveOperationException e) {
             throw new AssertionError(e);
+        }
+    }
+
+    /**
+     * Closes proxy from every thread of pool at the same moment (one task per thread of a fixed
+     * pool of eight) and waits for all of them; a close that threw rethrows here.
+     */
+    static void closeFromThreadsAtOnce(ExecutorService pool, AutoCloseable proxy)
+            throws Exception {
+        CountDownLatch start = new CountDownLatch(1);
+        List<Future<?>> closes = new ArrayList<>();
+        for (int thread = 0; thread < 8; thread++) {
+            closes.add(pool.submit(() -> {
+                start.await();
+                proxy.close();
+                return null;
+            }));
+        }
+        start.countDown();
+        for (Future<?> close : closes) {
+            close.get();
         }
     }
 }

@@ -8,10 +8,8 @@ import static org.junit.jupiter.api.Assertions.assertTrue;
 
 import java.util.ArrayList;
 import java.util.List;
-import java.util.concurrent.CountDownLatch;
 import java.util.concurrent.ExecutorService;
 import java.util.concurrent.Executors;
-import java.util.concurrent.Future;
 import java.util.concurrent.atomic.AtomicBoolean;
 import java.util.concurrent.atomic.AtomicReference;
 import org.junit.jupiter.api.BeforeAll;
@@ -54,19 +52,7 @@ class ProxyLifecycleTest {
         try (TripScoreInterface bystander = TripScoreInterface.get()) {
             for (int round = 0; round < 200; round++) {
                 TripScoreInterface proxy = TripScoreInterface.get();
-                CountDownLatch start = new CountDownLatch(1);
-                List<Future<?>> closes = new ArrayList<>();
-                for (int thread = 0; thread < 8; thread++) {
-                    closes.add(pool.submit(() -> {
-                        start.await();
-                        proxy.close();
-                        return null;
-                    }));
-                }
-                start.countDown();
-                for (Future<?> close : closes) {
-                    close.get();
-                }
+                Proxies.closeFromThreadsAtOnce(pool, proxy);
                 assertThrows(IllegalStateException.class, proxy::getLatestScoreMsg);
                 bystander.getLatestScoreMsg();
             }

@@ -12,10 +12,8 @@ import static org.junit.jupiter.api.DynamicTest.dynamicTest;
 import java.nio.charset.StandardCharsets;
 import java.util.ArrayList;
 import java.util.List;
-import java.util.concurrent.CountDownLatch;
 import java.util.concurrent.ExecutorService;
 import java.util.concurrent.Executors;
-import java.util.concurrent.Future;
 import java.util.function.Consumer;
 import java.util.stream.Stream;
 import org.junit.jupiter.api.AfterEach;
@@ -217,19 +215,7 @@ class TestLibraryTest {
         try (TripScoreInterface bystander = TripScoreInterface.get()) {
             for (int round = 0; round < 100; round++) {
                 TripScoreInterface proxy = TripScoreInterface.get();
-                CountDownLatch start = new CountDownLatch(1);
-                List<Future<?>> closes = new ArrayList<>();
-                for (int thread = 0; thread < 8; thread++) {
-                    closes.add(pool.submit(() -> {
-                        start.await();
-                        proxy.close();
-                        return null;
-                    }));
-                }
-                start.countDown();
-                for (Future<?> close : closes) {
-                    close.get();
-                }
+                Proxies.closeFromThreadsAtOnce(pool, proxy);
                 assertEquals(baseline + 1, BindingTestNatives.liveHandles());
             }
             // Now the closed proxies meet the safety net too.

@@ -1,6 +1,7 @@
 package com.razazozovu.postprocess.gen;
 
 import static com.razazozovu.postprocess.gen.Trips.listOf;
+import static org.junit.jupiter.api.Assertions.assertDoesNotThrow;
 import static org.junit.jupiter.api.Assertions.assertEquals;
 import static org.junit.jupiter.api.Assertions.assertSame;
 import static org.junit.jupiter.api.Assertions.assertThrows;
@@ -93,9 +94,9 @@ class HostileInputTest {
         new ListImportantPointsInterface.CppProxy(Proxies.nativeRef(score)).close();
         new TripScoreInterface.CppProxy(Proxies.nativeRef(facade)).close();
         new TransportationClassifierInterface.CppProxy(0L).close();
-        score.getLatestScoreMsg();
-        facade.getRoadEventPoints();
-        classifier.classify(new ArrayList<>(), PARAMS);
+        assertDoesNotThrow(score::getLatestScoreMsg);
+        assertDoesNotThrow(facade::getRoadEventPoints);
+        assertDoesNotThrow(() -> classifier.classify(new ArrayList<>(), PARAMS));
     }
 
     /** A null or unusable argument in every position, each with the exception it gives. */

@@ -50,7 +50,6 @@ class Polyline {
     return result;
   }
 
- private:
   // Index of the piece [vertex i, vertex i + 1] that holds s; needs two vertices.
   size_t pieceAt(double s) const {
     const auto upper = std::upper_bound(along_.begin(), along_.end(), s);
@@ -59,6 +58,7 @@ class Polyline {
     return std::min(index, vertices_.size() - 2);
   }
 
+ private:
   std::vector<Vec2> vertices_;
   std::vector<double> along_;
 };

@@ -34,7 +34,7 @@ DirectionsLeg RoutinoDirections::leg(const razazozovu::LatLng& from, const razaz
     return leg;
   }
   leg.distance = numeric::truncateToInt64(std::round(routed.metres()));
-  for (double angle : routed.turnAngles) leg.turnScore += turnWeight(angle);
+  for (const RouteTurn& turn : routed.turns) leg.turnScore += turnWeight(turn.degrees);
   for (const GeoPosition& p : routed.path) leg.path.push_back(frame_.toLocal(p));
   return leg;
 }

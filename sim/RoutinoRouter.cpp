@@ -14,7 +14,6 @@ namespace {
 constexpr const char* kRoutinoData = "/usr/share/routino";
 constexpr const char* kProfile = "motorcar";
 constexpr double kDegreesPerRadian = 57.29577951308232;
-constexpr double kFallbackSpeed = 13.9;  // m/s, for a piece the router gives no time to
 
 // Routino's profiles and translations are process-wide: parsed once.
 void loadProfilesOnce() {
@@ -44,30 +43,26 @@ bool describesTurn(int pointType) {
 }
 
 // The leg from Routino's list of every route point (ROUTINO_ROUTE_LIST_HTML_ALL:
-// position in radians, cumulative distance in km and time in minutes, the turn
-// at each junction it describes).
+// position in radians, cumulative time in minutes, the turn at each junction
+// it describes).
 RouterLeg legFromOutput(const Routino_Output* first) {
   RouterLeg leg;
   leg.routed = true;
-  const Routino_Output* previous = nullptr;
+  std::vector<double> seconds;
   for (const Routino_Output* point = first; point != nullptr; point = point->next) {
     const GeoPosition at{point->lat * kDegreesPerRadian, point->lon * kDegreesPerRadian};
-    if (previous != nullptr) {
+    if (leg.path.empty()) {
+      leg.along.push_back(0.0);
+    } else {
       const GeoPosition& last = leg.path.back();
       leg.along.push_back(leg.along.back() + distanceEarth(last.lat, last.lng, at.lat, at.lng));
-      const double minutes = static_cast<double>(point->time) - static_cast<double>(previous->time);
-      const double km = static_cast<double>(point->dist) - static_cast<double>(previous->dist);
-      leg.pieceSpeeds.push_back(minutes > 0.0 && km > 0.0 ? km * 1000.0 / (minutes * 60.0)
-                                : leg.pieceSpeeds.empty() ? kFallbackSpeed
-                                                          : leg.pieceSpeeds.back());
-    } else {
-      leg.along.push_back(0.0);
     }
-    if (describesTurn(point->type)) leg.turnAngles.push_back(point->turn);
+    if (describesTurn(point->type))
+      leg.turns.push_back({leg.path.size(), static_cast<double>(point->turn)});
     leg.path.push_back(at);
-    leg.seconds = static_cast<double>(point->time) * 60.0;
-    previous = point;
+    seconds.push_back(static_cast<double>(point->time) * 60.0);
   }
+  leg.seconds = seconds.empty() ? 0.0 : seconds.back();
   return leg;
 }
 

@@ -11,6 +11,7 @@
 // node every 5 m). Not thread-safe: Routino keeps process-wide state.
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,14 +20,19 @@
 
 namespace sim {
 
+// A junction where the route's description says to turn (or go straight on).
+struct RouteTurn {
+  size_t pathIndex = 0;  // the junction's point in RouterLeg::path
+  double degrees = 0.0;  // right positive
+};
+
 // One leg as the router drives it.
 struct RouterLeg {
-  bool routed = false;              // false: no road near a point, or no legal way between them
-  std::vector<GeoPosition> path;    // from the start, snapped onto a road, to the end, every node
-  std::vector<double> along;        // metres from the start at each path point, great circle
-  std::vector<double> pieceSpeeds;  // m/s the router assumes from path[i] to path[i + 1]
-  std::vector<double> turnAngles;   // degrees (right positive) at each junction the route describes
-  double seconds = 0.0;             // the router's travel time
+  bool routed = false;            // false: no road near a point, or no legal way between them
+  std::vector<GeoPosition> path;  // from the start, snapped onto a road, to the end, every node
+  std::vector<double> along;      // metres from the start at each path point, great circle
+  std::vector<RouteTurn> turns;   // at each junction the route describes
+  double seconds = 0.0;           // the router's travel time
 
   double metres() const { return along.empty() ? 0.0 : along.back(); }
 };

@@ -28,7 +28,7 @@ class FacadeClock {
   std::chrono::steady_clock::time_point start_;
 };
 
-RoutedRequests routeAll(std::vector<std::vector<LatLng>> requests, DirectionsService& service) {
+RoutedRequests routeAll(std::vector<std::vector<LatLng>> requests, RoadDirections& service) {
   RoutedRequests routed;
   routed.requests = std::move(requests);
   for (const std::vector<LatLng>& request : routed.requests) {
@@ -130,8 +130,7 @@ GlitchTally tallyGlitches(const std::vector<size_t>& glitches, const LoopOutcome
 }
 
 LoopOutcome runApplicationLoop(ListImportantPointsInterface& facade,
-                               const std::vector<RoadEventPoint>& trip,
-                               DirectionsService& service) {
+                               const std::vector<RoadEventPoint>& trip, RoadDirections& service) {
   LoopOutcome outcome;
   const int requestsBefore = service.requestCount();
   const auto noteError = [&](const char* operation) {

@@ -1,5 +1,5 @@
 // The application's side of the trip-directions loop, played against a
-// simulated DirectionsService.
+// simulated road-directions service (RoadDirections).
 //
 // Given a facade and a trip, it does what the phone application does: stores
 // the trip, asks the directions service for every request of the important
@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "DirectionsService.hpp"
+#include "RoadDirections.hpp"
 #include "razazozovu/LatLng.hpp"
 #include "razazozovu/ListImportantPointsInterface.hpp"
 #include "razazozovu/RoadEventPoint.hpp"
@@ -75,6 +75,6 @@ GlitchTally tallyGlitches(const std::vector<size_t>& glitches, const LoopOutcome
 // application would.
 LoopOutcome runApplicationLoop(razazozovu::ListImportantPointsInterface& facade,
                                const std::vector<razazozovu::RoadEventPoint>& trip,
-                               DirectionsService& service);
+                               RoadDirections& service);
 
 }  // namespace sim

@@ -9,17 +9,13 @@ namespace sim {
 double turnScore(const std::vector<Vec2>& path) {
   double score = 0.0;
   for (size_t k = 1; k + 1 < path.size(); ++k) {
-    const double angle = turnAngleDegrees(path[k] - path[k - 1], path[k + 1] - path[k]);
-    if (angle >= 45.0) {
-      score += 1.0;
-    } else if (angle >= 20.0) {
-      score += 0.5;
-    }
+    score += turnWeight(turnAngleDegrees(path[k] - path[k - 1], path[k + 1] - path[k]));
   }
   return score;
 }
 
-std::vector<DirectionsLeg> DirectionsService::route(const std::vector<razazozovu::LatLng>& request) {
+std::vector<DirectionsLeg> DirectionsService::route(
+    const std::vector<razazozovu::LatLng>& request) {
   ++requestCount_;
   std::vector<RoadPlace> places;
   places.reserve(request.size());
@@ -30,7 +26,8 @@ std::vector<DirectionsLeg> DirectionsService::route(const std::vector<razazozovu
   for (size_t i = 0; i + 1 < places.size(); ++i) {
     RoadRoute road = city_.roads.route(places[i], places[i + 1]);
     DirectionsLeg leg;
-    leg.distance = std::isfinite(road.length) ? numeric::truncateToInt64(std::round(road.length)) : -1;
+    leg.routed = std::isfinite(road.length);
+    leg.distance = leg.routed ? numeric::truncateToInt64(std::round(road.length)) : -1;
     leg.turnScore = turnScore(road.path);
     leg.path = std::move(road.path);
     legs.push_back(std::move(leg));

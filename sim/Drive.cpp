@@ -6,7 +6,10 @@
 #include <limits>
 #include <stdexcept>
 
+#include "GpsNoise.hpp"
+#include "Polyline.hpp"
 #include "SimRandom.hpp"
+#include "SpeedChanges.hpp"
 #include "common/NumericConversion.hpp"
 
 namespace sim {
@@ -24,62 +27,12 @@ constexpr double kTwoPi = 6.283185307179586;
 
 // A place along the route where the car must be at or below a speed.
 struct SpeedLimit {
-  double at = 0.0;           // metres along the route
-  double speed = 0.0;        // m/s; 0 stops the car
-  double deceleration = 0.0; // m/s² the driver brakes with to meet it
-  double waitSeconds = 0.0;  // standing time when the car stops
-  bool corner = false;       // a turn of 60 degrees or more
-  double cornerRadius = 0.0; // metres
-};
-
-// The route as a polyline with the distance from its start at every vertex.
-class Polyline {
- public:
-  explicit Polyline(std::vector<Vec2> vertices) : vertices_(std::move(vertices)) {
-    double total = 0.0;
-    for (size_t i = 0; i < vertices_.size(); ++i) {
-      if (i > 0) total += distance(vertices_[i - 1], vertices_[i]);
-      along_.push_back(total);
-    }
-  }
-
-  const std::vector<Vec2>& vertices() const { return vertices_; }
-  double along(size_t vertex) const { return along_[vertex]; }
-  double length() const { return along_.empty() ? 0.0 : along_.back(); }
-
-  Vec2 positionAt(double s) const {
-    const size_t piece = pieceAt(s);
-    const double pieceLength = along_[piece + 1] - along_[piece];
-    const double t = pieceLength > 0.0 ? std::clamp((s - along_[piece]) / pieceLength, 0.0, 1.0) : 0.0;
-    return vertices_[piece] + (vertices_[piece + 1] - vertices_[piece]) * t;
-  }
-
-  Vec2 directionAt(double s) const {
-    const size_t piece = pieceAt(s);
-    const Vec2 d = vertices_[piece + 1] - vertices_[piece];
-    const double n = sim::length(d);
-    return n > 0.0 ? d * (1.0 / n) : Vec2{1.0, 0.0};
-  }
-
-  // The route from its start to s.
-  std::vector<Vec2> prefix(double s) const {
-    std::vector<Vec2> result;
-    const size_t piece = pieceAt(s);
-    result.assign(vertices_.begin(), vertices_.begin() + static_cast<std::ptrdiff_t>(piece) + 1);
-    result.push_back(positionAt(s));
-    return result;
-  }
-
- private:
-  // Index of the piece [vertex i, vertex i + 1] that holds s; needs two vertices.
-  size_t pieceAt(double s) const {
-    const auto upper = std::upper_bound(along_.begin(), along_.end(), s);
-    const size_t index = upper == along_.begin() ? 0 : static_cast<size_t>(upper - along_.begin()) - 1;
-    return std::min(index, vertices_.size() - 2);
-  }
-
-  std::vector<Vec2> vertices_;
-  std::vector<double> along_;
+  double at = 0.0;            // metres along the route
+  double speed = 0.0;         // m/s; 0 stops the car
+  double deceleration = 0.0;  // m/s² the driver brakes with to meet it
+  double waitSeconds = 0.0;   // standing time when the car stops
+  bool corner = false;        // a turn of 60 degrees or more
+  double cornerRadius = 0.0;  // metres
 };
 
 // Random destinations joined by shortest roads (road lengths perturbed per
@@ -95,8 +48,8 @@ std::vector<int> planRoute(const City& city, double neededMetres, SimRandom& ran
   }
   const Vec2 size = high - low;
   const auto isInner = [&](Vec2 p) {
-    return p.x > low.x + 0.25 * size.x && p.x < high.x - 0.25 * size.x && p.y > low.y + 0.25 * size.y &&
-           p.y < high.y - 0.25 * size.y;
+    return p.x > low.x + 0.25 * size.x && p.x < high.x - 0.25 * size.x &&
+           p.y > low.y + 0.25 * size.y && p.y < high.y - 0.25 * size.y;
   };
   const int nodeCount = static_cast<int>(nodes.size());
   int current = random.uniformInt(0, nodeCount - 1);
@@ -105,7 +58,8 @@ std::vector<int> planRoute(const City& city, double neededMetres, SimRandom& ran
   }
 
   std::vector<double> weights(roads.segments().size());
-  for (size_t i = 0; i < weights.size(); ++i) weights[i] = roads.segments()[i].length * random.uniform(1.0, 1.35);
+  for (size_t i = 0; i < weights.size(); ++i)
+    weights[i] = roads.segments()[i].length * random.uniform(1.0, 1.35);
 
   std::vector<int> route{current};
   double planned = 0.0;
@@ -129,8 +83,9 @@ std::vector<int> planRoute(const City& city, double neededMetres, SimRandom& ran
   return route;
 }
 
-std::vector<SpeedLimit> speedLimits(const City& city, const std::vector<int>& route, const Polyline& line,
-                                    double comfortDeceleration, SimRandom& random) {
+std::vector<SpeedLimit> speedLimits(const City& city, const std::vector<int>& route,
+                                    const Polyline& line, double comfortDeceleration,
+                                    SimRandom& random) {
   std::vector<SpeedLimit> limits;
   const std::vector<Vec2>& v = line.vertices();
   for (size_t k = 1; k + 1 < v.size(); ++k) {
@@ -171,26 +126,6 @@ std::vector<SpeedLimit> speedLimits(const City& city, const std::vector<int>& ro
   return limits;
 }
 
-// Correlated GPS error, updated every simulation step.
-class GpsNoise {
- public:
-  GpsNoise(double deviation, SimRandom& random) : deviation_(deviation), random_(random) {
-    error_ = {random_.normal(0.0, deviation_), random_.normal(0.0, deviation_)};
-  }
-  void step() {
-    constexpr double kCorrelation = 0.98;  // about 0.8 from one second to the next
-    const double fresh = std::sqrt(1.0 - kCorrelation * kCorrelation) * deviation_;
-    error_ = {kCorrelation * error_.x + random_.normal(0.0, fresh),
-              kCorrelation * error_.y + random_.normal(0.0, fresh)};
-  }
-  Vec2 error() const { return error_; }
-
- private:
-  double deviation_;
-  SimRandom& random_;
-  Vec2 error_;
-};
-
 struct TimedPoint {
   int64_t step;
   int order;  // fixes before events of the same step
@@ -218,7 +153,8 @@ Vec2 displacedPosition(const RoadGraph& roads, Vec2 at, Vec2 heading, SimRandom&
   std::vector<Vec2>& pool = parallel.empty() ? other : parallel;
   if (pool.empty()) return at + Vec2{heading.y, -heading.x} * random.uniform(100.0, 400.0);
   // Prefer the nearest such street on either side.
-  std::sort(pool.begin(), pool.end(), [&](Vec2 a, Vec2 b) { return distance(a, at) < distance(b, at); });
+  std::sort(pool.begin(), pool.end(),
+            [&](Vec2 a, Vec2 b) { return distance(a, at) < distance(b, at); });
   const double nearest = distance(pool.front(), at);
   std::vector<Vec2> near;
   for (const Vec2& p : pool) {
@@ -237,7 +173,8 @@ Drive simulateDrive(const City& city, const DriveParams& params) {
   if (city.roads.segments().empty()) throw std::invalid_argument("the city has no roads");
 
   SimRandom random(params.seed);
-  const int64_t totalSteps = std::max<int64_t>(numeric::truncateToInt64(params.minutes * 600.0), kStepsPerFix);
+  const int64_t totalSteps =
+      std::max<int64_t>(numeric::truncateToInt64(params.minutes * 600.0), kStepsPerFix);
   const double seconds = static_cast<double>(totalSteps) * kStepSeconds;
 
   const double cruiseBase = random.uniform(11.0, 13.5);
@@ -248,9 +185,11 @@ Drive simulateDrive(const City& city, const DriveParams& params) {
   const std::vector<int> nodeRoute = planRoute(city, (cruiseBase + 2.0) * seconds + 300.0, random);
   std::vector<Vec2> vertices;
   for (int node : nodeRoute) vertices.push_back(city.roads.nodes()[node]);
-  if (vertices.size() < 2) throw std::invalid_argument("the city has no route long enough to drive");
+  if (vertices.size() < 2)
+    throw std::invalid_argument("the city has no route long enough to drive");
   const Polyline line(vertices);
-  const std::vector<SpeedLimit> limits = speedLimits(city, nodeRoute, line, comfortDeceleration, random);
+  const std::vector<SpeedLimit> limits =
+      speedLimits(city, nodeRoute, line, comfortDeceleration, random);
 
   GpsNoise noise(params.gpsNoise, random);
   std::vector<TimedPoint> timed;
@@ -263,10 +202,11 @@ Drive simulateDrive(const City& city, const DriveParams& params) {
     const Vec2 onRoad = line.positionAt(at);
     const GeoPosition geo = city.frame.toGeo(onRoad + errors[static_cast<size_t>(step)]);
     const double measuredSpeed = std::max(0.0, speed + random.normal(0.0, 0.25));
-    timed.push_back({step, order,
-                     RoadEventPoint{geo.lat, geo.lng, params.startTime + step * kMillisecondsPerStep,
-                                    measuredSpeed, type},
-                     onRoad});
+    timed.push_back(
+        {step, order,
+         RoadEventPoint{geo.lat, geo.lng, params.startTime + step * kMillisecondsPerStep,
+                        measuredSpeed, type},
+         onRoad});
   };
 
   double s = 0.0;
@@ -283,7 +223,8 @@ Drive simulateDrive(const City& city, const DriveParams& params) {
         waitLeft -= kStepSeconds;
         if (waitLeft <= 0.0) ++next;
       } else {
-        if (v < 1.0) acceleration = random.chance(0.1) ? random.uniform(4.0, 4.8) : usualAcceleration;
+        if (v < 1.0)
+          acceleration = random.chance(0.1) ? random.uniform(4.0, 4.8) : usualAcceleration;
         if (v > 10.0) acceleration = usualAcceleration;
         double allowed = cruiseBase + 1.2 * std::sin(kTwoPi * s / 900.0 + cruisePhase);
         for (size_t j = next; j < limits.size() && limits[j].at - s < 300.0; ++j) {
@@ -297,8 +238,8 @@ Drive simulateDrive(const City& city, const DriveParams& params) {
           const SpeedLimit& limit = limits[next];
           if (limit.corner) {
             sample(step, 1, s, v, PointType::CORNERING);
-            events.push_back({params.startTime + step * kMillisecondsPerStep, DrivingEventKind::CORNERING,
-                              v * v / limit.cornerRadius});
+            events.push_back({params.startTime + step * kMillisecondsPerStep,
+                              DrivingEventKind::CORNERING, v * v / limit.cornerRadius});
           }
           if (limit.speed == 0.0) {
             s = limit.at;
@@ -315,30 +256,12 @@ Drive simulateDrive(const City& city, const DriveParams& params) {
     if (step % kStepsPerFix == 0) sample(step, 0, s, v, PointType::GPS_FIX);
   }
 
-  // Braking and speeding up, each judged by its strongest second.
-  for (size_t k = 0; k + kStepsPerFix < speeds.size();) {
-    const auto perSecond = [&](size_t i) { return speeds[i + kStepsPerFix] - speeds[i]; };
-    const double a = perSecond(k);
-    if (std::abs(a) < 0.6) {
-      ++k;
-      continue;
+  for (const SpeedChange& change : speedChanges(speeds, params.startTime)) {
+    events.push_back(change.event);
+    if (change.hardBrake) {
+      sample(change.step, 1, positions[static_cast<size_t>(change.step)],
+             speeds[static_cast<size_t>(change.step)], PointType::EVENT);
     }
-    const bool braking = a < 0.0;
-    size_t peak = k;
-    size_t end = k;
-    while (end + kStepsPerFix < speeds.size() && (braking ? perSecond(end) < -0.6 : perSecond(end) > 0.6)) {
-      if (std::abs(perSecond(end)) > std::abs(perSecond(peak))) peak = end;
-      ++end;
-    }
-    const int64_t peakStep = static_cast<int64_t>(peak) + kStepsPerFix / 2;
-    const double g = std::abs(perSecond(peak)) / kGravity;
-    events.push_back({params.startTime + peakStep * kMillisecondsPerStep,
-                      braking ? DrivingEventKind::HARD_BRAKE : DrivingEventKind::SPEED_CHANGE, g});
-    if (braking && g >= 0.4) {
-      const size_t at = static_cast<size_t>(peakStep);
-      sample(peakStep, 1, positions[at], speeds[at], PointType::EVENT);
-    }
-    k = end;
   }
   std::stable_sort(events.begin(), events.end(),
                    [](const DrivingEvent& a, const DrivingEvent& b) { return a.time < b.time; });
@@ -359,10 +282,12 @@ Drive simulateDrive(const City& city, const DriveParams& params) {
   // Glitches: fixes away from the trip's first and last 20 s, 30 s apart.
   std::vector<size_t> candidates;
   for (size_t i = 0; i < timed.size(); ++i) {
-    if (timed[i].order == 0 && timed[i].step >= 200 && timed[i].step <= totalSteps - 200) candidates.push_back(i);
+    if (timed[i].order == 0 && timed[i].step >= 200 && timed[i].step <= totalSteps - 200)
+      candidates.push_back(i);
   }
   for (size_t i = candidates.size(); i > 1; --i) {
-    std::swap(candidates[i - 1], candidates[static_cast<size_t>(random.uniformInt(0, static_cast<int>(i) - 1))]);
+    std::swap(candidates[i - 1],
+              candidates[static_cast<size_t>(random.uniformInt(0, static_cast<int>(i) - 1))]);
   }
   for (size_t candidate : candidates) {
     if (static_cast<int>(drive.glitches.size()) >= params.glitches) break;
@@ -371,8 +296,9 @@ Drive simulateDrive(const City& city, const DriveParams& params) {
     });
     if (crowded) continue;
     const double at = positions[static_cast<size_t>(timed[candidate].step)];
-    const Vec2 shown = displacedPosition(city.roads, line.positionAt(at), line.directionAt(at), random) +
-                       Vec2{random.normal(0.0, params.gpsNoise), random.normal(0.0, params.gpsNoise)};
+    const Vec2 shown =
+        displacedPosition(city.roads, line.positionAt(at), line.directionAt(at), random) +
+        Vec2{random.normal(0.0, params.gpsNoise), random.normal(0.0, params.gpsNoise)};
     const GeoPosition geo = city.frame.toGeo(shown);
     drive.points[candidate].lat = geo.lat;
     drive.points[candidate].lng = geo.lng;

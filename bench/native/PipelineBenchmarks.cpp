@@ -15,6 +15,7 @@
 #include "Trips.hpp"
 #include "razazozovu/ListImportantPointsInterface.hpp"
 #include "sim/ApplicationLoop.hpp"
+#include "sim/DirectionsService.hpp"
 
 namespace {
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "sim/ApplicationLoop.hpp"
+#include "sim/DirectionsService.hpp"
 #include "sim/Scenario.hpp"
 
 namespace {

@@ -21,6 +21,7 @@
 #include "razazozovu/ListImportantPointsInterface.hpp"
 #include "razazozovu/TransportationClassifierInterface.hpp"
 #include "sim/ApplicationLoop.hpp"
+#include "sim/DirectionsService.hpp"
 
 namespace trippost {
 

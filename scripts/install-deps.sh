@@ -7,7 +7,7 @@ packages=(
   cmake ninja-build g++ clang-14 lld-14 libclang-rt-14-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   openjdk-17-jdk-headless junit5
-  libgeographiclib-dev nlohmann-json3-dev libcli11-dev libpugixml-dev
+  libgeographiclib-dev nlohmann-json3-dev libcli11-dev libpugixml-dev libxml2-utils
   g++-aarch64-linux-gnu libc6-dev-arm64-cross qemu-user
 )
 

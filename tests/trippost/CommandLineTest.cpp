@@ -238,6 +238,19 @@ TEST_F(CommandLineTest, DemoWritesItsSummaryAndAPictureWithALegend) {
     EXPECT_TRUE(group(id)) << id;
   }
   EXPECT_EQ(group("glitches").select_nodes("path").size(), 3u);
+  EXPECT_EQ(std::string(root.child_value("title")),
+            "trippost demo, seed 4: 1 of 3 glitches removed; 4 points removed");
+  EXPECT_EQ(group("ends").select_nodes("*").size(), 2u);
+  EXPECT_GE(group("direction").select_nodes("path").size(), 10u);  // 5.5 km of trip
+  std::vector<std::string> labels;
+  for (const pugi::xpath_node& text : group("labels").select_nodes("text"))
+    labels.push_back(text.node().child_value());
+  for (const json& glitch : summary["glitches"]) {
+    const std::string index = std::to_string(glitch.get<int>());
+    EXPECT_EQ(std::count(labels.begin(), labels.end(), index), 1) << index;
+  }
+  for (const char* end : {"start", "end"})
+    EXPECT_EQ(std::count(labels.begin(), labels.end(), end), 1) << end;
   EXPECT_EQ(group("important").select_nodes("circle").size(), summary["importantIndices"].size());
   EXPECT_NO_THROW(json::parse(contentOf(map)));
   EXPECT_EQ(filesInDir().size(), 2u);  // no temporary file left

@@ -119,16 +119,19 @@ mount_in_root /sys -t sysfs sysfs
 mount_in_root /dev --bind /dev
 mount_in_root /dev/pts --bind /dev/pts
 
-git clone --quiet --no-hardlinks "$repo" "$root/root/project"
+git clone --quiet --no-checkout --no-hardlinks "$repo" "$root/root/project"
 git -C "$root/root/project" checkout --quiet --detach "$commit"
 echo "=== fresh machine: commit $commit"
 
 run_in_root() {
   echo "=== fresh machine: $*"
   local step=$SECONDS
-  chroot "$root" /usr/bin/env -i HOME=/root LANG=C.UTF-8 TERM=dumb CI=true \
+  if ! chroot "$root" /usr/bin/env -i HOME=/root LANG=C.UTF-8 TERM=dumb CI=true \
     PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
-    /bin/bash -c "cd /root/project && $*" </dev/null
+    /bin/bash -c "cd /root/project && $*" </dev/null; then
+    echo "=== fresh machine: $* FAILED after $((SECONDS - step)) s" >&2
+    return 1
+  fi
   echo "=== fresh machine: $* passed in $((SECONDS - step)) s"
 }
 run_in_root scripts/demo.sh

@@ -6,7 +6,10 @@
 #    search the target's root path, which holds no JDK. RAZ_HOST_JDK_INCLUDE_DIR
 #    overrides the JDK found next to the host's javac.
 #  - Native builds: find_package(JNI) in the JDK of the javac on the PATH
-#    (unless JAVA_HOME says otherwise), headers only; nothing links libjvm.
+#    (unless JAVA_HOME says otherwise), headers only; nothing links libjvm or
+#    libjawt. Without components FindJNI requires AWT and JVM, and a headless
+#    JDK (openjdk-17-jdk-headless) has no AWT; naming JVM as the one optional
+#    component leaves the headers as all that is required.
 
 if(ANDROID)
   function(raz_use_jni_headers target)
@@ -35,7 +38,7 @@ else()
   if(NOT DEFINED JAVA_HOME AND NOT DEFINED ENV{JAVA_HOME} AND host_jdk)
     set(JAVA_HOME "${host_jdk}")
   endif()
-  find_package(JNI REQUIRED)
+  find_package(JNI REQUIRED OPTIONAL_COMPONENTS JVM)
   set(RAZ_JNI_INCLUDE_DIRS "${JAVA_INCLUDE_PATH}" "${JAVA_INCLUDE_PATH2}")
 endif()
 

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Installs, with apt-get, every Debian package the build, the tests and the
-# tools need. Idempotent: only missing packages are installed.
+# Installs, with apt-get, every Debian package the build, the tests, the tools
+# and the CI stages need (git and debootstrap: scripts/ci-fresh-machine.sh).
+# Idempotent: only missing packages are installed. As root, or as a user who
+# may use sudo.
 set -euo pipefail
 
 packages=(
@@ -8,9 +10,10 @@ packages=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   openjdk-17-jdk-headless junit5
   proguard-cli
-  libgeographiclib-dev nlohmann-json3-dev libcli11-dev libpugixml-dev
+  libgeographiclib-dev nlohmann-json3-dev libcli11-dev libpugixml-dev libxml2-utils
   g++-aarch64-linux-gnu libc6-dev-arm64-cross qemu-user
   routino libroutino-dev python3
+  git debootstrap
 )
 # The real city's data comes through npm (scripts/fetch-city.sh). Debian's npm
 # package conflicts with other Node.js builds that bring their own npm.
@@ -30,7 +33,13 @@ fi
 
 echo "install-deps: installing ${missing[*]}"
 sudo_cmd=()
-if [[ $(id -u) -ne 0 ]]; then sudo_cmd=(sudo); fi
+if [[ $(id -u) -ne 0 ]]; then
+  if ! command -v sudo >/dev/null; then
+    echo "install-deps: not root and no sudo; as root, run: $0" >&2
+    exit 1
+  fi
+  sudo_cmd=(sudo)
+fi
 export DEBIAN_FRONTEND=noninteractive
 "${sudo_cmd[@]}" apt-get update -qq
 "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null

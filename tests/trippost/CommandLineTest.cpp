@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <nlohmann/json.hpp>
 #include <pugixml.hpp>
 #include <sstream>
@@ -85,6 +87,9 @@ TEST_F(CommandLineTest, BadInputNamesFileAndLineAndExitsWithTwo) {
        f + "unknown_type.gpx:6: unknown point type \"WALKING\""},
       {{"score", f + "events_back_in_time.csv"},
        f + "events_back_in_time.csv:3: time 900 is before"},
+      {{"score", f + "events_after_trip.csv", "--trip", f + "good.csv"},
+       f + "events_after_trip.csv: the event at 1718000009000 ms is outside the trip " + f +
+           "good.csv (1718000000000 to 1718000002000 ms)"},
       {{"plan", f + "good.csv", "--set", "getFoo=1"}, "unknown setting \"getFoo\""},
       {{"plan", f + "good.csv", "--set", "getMaxRequestCount=many"}, "getMaxRequestCount is int32"},
       {{"classify", f + "good.csv"}, "--expected-fixes is required"},
@@ -154,6 +159,42 @@ TEST_F(CommandLineTest, SimulatedTripAndEventsFeedClassifyPlanAndScore) {
   EXPECT_EQ(score["evaluations"].get<int>(), 4);  // three whole minutes and the end
 }
 
+TEST_F(CommandLineTest, ScoreOverTheTripAgreesWithTheDemo) {
+  const std::string trip = path("trip.gpx");
+  const std::string events = path("events.csv");
+  ASSERT_EQ(trippostWith({"simulate", "--out", trip, "--events", events}).status, 0);
+  const Outcome demo = trippostWith({"demo", "--svg", path("demo.svg"), "--json"});
+  ASSERT_EQ(demo.status, 0) << demo.err;
+  const json demoScore = json::parse(demo.out)["score"];
+
+  Outcome run = trippostWith({"score", events, "--trip", trip, "--json"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(json::parse(run.out)["score"], demoScore);
+  // The events alone span less than the trip: their first to their last.
+  run = trippostWith({"score", events, "--json"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_GT(json::parse(run.out)["score"]["startTime"], demoScore["startTime"]);
+
+  run = trippostWith({"score", events, "--trip", trip});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_NE(run.out.find(" over 10 minutes, "), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("total " + std::to_string(demoScore["totalScore"].get<int>())),
+            std::string::npos)
+      << run.out;
+}
+
+TEST_F(CommandLineTest, FiguresForPeopleAreRoundedAlike) {
+  Outcome run = trippostWith({"classify", kFixtures + "/good.csv", "--expected-fixes", "10"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_NE(run.out.find("SUBWAY       confidence 0.32\n"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("UNKNOWN      confidence 1.00\n"), std::string::npos) << run.out;
+  run = trippostWith({"demo", "--svg", path("demo.svg"), "--minutes", "2.26"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_NE(run.out.find("seed 4, 2.3 minutes, 3 glitches\n"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("classifier    SUBWAY 0.00, PLANE 0.00, UNKNOWN 1.00"), std::string::npos)
+      << run.out;
+}
+
 TEST_F(CommandLineTest, ScoreWithoutScoredEventsKeepsAccelerationAndCorneringAtTheTop) {
   const Outcome run = trippostWith({"score", kFixtures + "/events_difficulty_only.csv", "--json"});
   ASSERT_EQ(run.status, 0) << run.err;
@@ -197,9 +238,42 @@ TEST_F(CommandLineTest, DemoWritesItsSummaryAndAPictureWithALegend) {
     EXPECT_TRUE(group(id)) << id;
   }
   EXPECT_EQ(group("glitches").select_nodes("path").size(), 3u);
+  EXPECT_EQ(std::string(root.child_value("title")),
+            "trippost demo, seed 4: 1 of 3 glitches removed; 4 points removed");
+  EXPECT_EQ(group("ends").select_nodes("*").size(), 2u);
+  EXPECT_GE(group("direction").select_nodes("path").size(), 10u);  // 5.5 km of trip
+  std::vector<std::string> labels;
+  for (const pugi::xpath_node& text : group("labels").select_nodes("text"))
+    labels.push_back(text.node().child_value());
+  for (const json& glitch : summary["glitches"]) {
+    const std::string index = std::to_string(glitch.get<int>());
+    EXPECT_EQ(std::count(labels.begin(), labels.end(), index), 1) << index;
+  }
+  for (const char* end : {"start", "end"})
+    EXPECT_EQ(std::count(labels.begin(), labels.end(), end), 1) << end;
   EXPECT_EQ(group("important").select_nodes("circle").size(), summary["importantIndices"].size());
   EXPECT_NO_THROW(json::parse(contentOf(map)));
   EXPECT_EQ(filesInDir().size(), 2u);  // no temporary file left
+}
+
+// The library's log lines (here the facade's "Init" line of debug mode) that
+// an eval run writes to standard error.
+std::string evalLogLines(const std::vector<std::string>& extra) {
+  std::vector<std::string> arguments{"eval",  "--seeds",         "2", "--minutes", "2",
+                                     "--set", "isDebugMode=true"};
+  arguments.insert(arguments.end(), extra.begin(), extra.end());
+  std::ostringstream captured;
+  std::streambuf* const standardError = std::cerr.rdbuf(captured.rdbuf());
+  const Outcome run = trippostWith(arguments);
+  std::cerr.rdbuf(standardError);
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_FALSE(run.out.empty());  // the summary stays
+  return captured.str();
+}
+
+TEST_F(CommandLineTest, EvalShowsTheLibrarysLogOnlyWhenVerbose) {
+  EXPECT_EQ(evalLogLines({}), "");
+  EXPECT_NE(evalLogLines({"--verbose"}).find("Init ListImportantPoints"), std::string::npos);
 }
 
 TEST_F(CommandLineTest, EvalCountsGlitchesRequestsAndTime) {

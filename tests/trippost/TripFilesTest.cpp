@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <pugixml.hpp>
 #include <string>
 #include <vector>
 
@@ -53,6 +54,42 @@ TEST(TripReaderTest, GpxTimesTypesAndSpeedsGivenOrDerived) {
   EXPECT_NEAR(points[1].speed, 111.19 / 10.5, 0.01);
   EXPECT_EQ(points[0].speed, points[1].speed);
   EXPECT_EQ(points[2].speed, 9.75);  // from the extension
+}
+
+TEST(TripReaderTest, GpxSpeedFromTheOwnNamespaceTheOldBareElementOrAPointLevelOne) {
+  const std::string head =
+      "<gpx version=\"1.1\" creator=\"t\" xmlns=\"http://www.topografix.com/GPX/1/1\" "
+      "xmlns:trip=\"https://razazozovu.com/xmlschemas/trip/1\"><trk><trkseg>"
+      "<trkpt lat=\"40\" lon=\"-100\"><time>2024-06-10T06:13:20Z</time>";
+  const std::string tail = "</trkpt></trkseg></trk></gpx>";
+  const std::vector<std::string> speeds{
+      "<extensions><trip:speed>7.25</trip:speed></extensions>",  // written now
+      "<extensions><speed>7.25</speed></extensions>",            // written before
+      "<speed>7.25</speed>",                                     // GPX 1.0 style
+  };
+  for (const std::string& speed : speeds) {
+    const std::vector<RoadEventPoint> points =
+        trippost::parseTripGpx(head + speed + tail, "trip.gpx");
+    ASSERT_EQ(points.size(), 1u) << speed;
+    EXPECT_EQ(points[0].speed, 7.25) << speed;
+  }
+}
+
+TEST(TripWriterTest, GpxSpeedInTheOwnNamespaceAndCoordinatesAsPlainDecimals) {
+  // Near the equator and the prime meridian the shortest form would be "1e-05".
+  const std::vector<RoadEventPoint> points{
+      {0.00001, -2.5e-7, 1718000000000, 3.5, PointType::GPS_FIX},
+      {-0.0001, 0.000123, 1718000001000, 4.0, PointType::CORNERING}};
+  const std::string gpx = trippost::tripToGpx(points);
+  pugi::xml_document document;
+  ASSERT_TRUE(document.load_string(gpx.c_str()));
+  const pugi::xml_node root = document.child("gpx");
+  EXPECT_STREQ(root.attribute("xmlns:trip").value(), trippost::kTripGpxNamespace);
+  const pugi::xml_node first = root.child("trk").child("trkseg").child("trkpt");
+  EXPECT_STREQ(first.attribute("lat").value(), "0.00001");
+  EXPECT_STREQ(first.attribute("lon").value(), "-0.00000025");
+  EXPECT_STREQ(first.child("extensions").child("trip:speed").child_value(), "3.5");
+  expectSamePoints(trippost::parseTripGpx(gpx, "trip.gpx"), points);
 }
 
 TEST(TripWriterTest, SimulatedTripReadsBackExactlyFromCsvAndGpx) {

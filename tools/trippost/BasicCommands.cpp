@@ -29,6 +29,29 @@ bool hasExtension(const std::string& path, const std::string& extension) {
   return end == extension;
 }
 
+// The score's period when only the events are known: the first to the last.
+TripEnds eventsSpan(const std::vector<ScoreEvent>& events) {
+  TripEnds ends;
+  ends.startTime = events.front().time;
+  ends.endTime = events.back().time;
+  return ends;
+}
+
+// The trip's first and last points, as the application resets and closes the
+// score; every event must fall between them.
+TripEnds tripSpan(const ScoreOptions& options, const std::vector<ScoreEvent>& events) {
+  const TripEnds ends = tripEndsOf(readTrip(options.trip));
+  for (const ScoreEvent& event : {events.front(), events.back()}) {
+    if (event.time < ends.startTime || event.time > ends.endTime) {
+      throw InputError(options.events + ": the event at " + std::to_string(event.time) +
+                       " ms is outside the trip " + options.trip + " (" +
+                       std::to_string(ends.startTime) + " to " + std::to_string(ends.endTime) +
+                       " ms)");
+    }
+  }
+  return ends;
+}
+
 }  // namespace
 
 void runSimulate(const SimulateOptions& options, std::ostream& out) {
@@ -90,21 +113,22 @@ void runClassify(const ClassifyOptions& options, std::ostream& out) {
       << " GPS fixes expected\n";
   for (const razazozovu::TransportationResult& r : results) {
     out << "  " << std::left << std::setw(12) << transportationTypeName(r.type) << " confidence "
-        << formatNumber(r.confidence) << "\n";
+        << formatConfidence(r.confidence) << "\n";
   }
 }
 
 void runScore(const ScoreOptions& options, std::ostream& out) {
   const std::vector<ScoreEvent> events =
       parseEventsCsv(readTextFile(options.events), options.events);
-  TripEnds ends;
-  ends.startTime = events.front().time;
-  ends.endTime = events.back().time;
+  const TripEnds ends = options.trip.empty() ? eventsSpan(events) : tripSpan(options, events);
   ScoreReplayResult result;
   try {
     result = replayScore(events, ends);
   } catch (const std::invalid_argument& e) {
-    throw InputError(options.events + ": the events from the first to the last: " + e.what());
+    throw InputError((options.trip.empty()
+                          ? options.events + ": the events from the first to the last"
+                          : options.trip + ": the trip from its start to its end") +
+                     ": " + e.what());
   }
   const razazozovu::ScoreRec& s = result.score;
   if (options.json) {
@@ -118,7 +142,7 @@ void runScore(const ScoreOptions& options, std::ostream& out) {
   }
   out << options.events << ": " << events.size() << " events (" << result.scoredEvents
       << " at or above their kind's threshold) over "
-      << formatNumber(static_cast<double>(s.endTime - s.startTime) / 60000.0)
+      << formatMinutes(static_cast<double>(s.endTime - s.startTime) / 60000.0)
       << " minutes, evaluated " << result.evaluations << " times\n";
   out << "  acceleration " << s.accelScore << ", cornering " << s.corneringScore << ", fuel "
       << s.fuelScore << ", total " << s.totalScore << "\n";

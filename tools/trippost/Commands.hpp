@@ -26,6 +26,7 @@ void runClassify(const ClassifyOptions& options, std::ostream& out);
 
 struct ScoreOptions {
   std::string events;
+  std::string trip;  // scored from its first to its last point; when empty, the events' span
   bool json = false;
 };
 void runScore(const ScoreOptions& options, std::ostream& out);

@@ -33,12 +33,6 @@ using razazozovu::ListImportantPointsInterface;
 using razazozovu::PointType;
 using razazozovu::RoadEventPoint;
 
-std::string fixed(double value, int decimals) {
-  std::ostringstream text;
-  text << std::fixed << std::setprecision(decimals) << value;
-  return text.str();
-}
-
 std::string indexList(const std::vector<int64_t>& indices) {
   if (indices.empty()) return "none";
   std::string text;
@@ -132,10 +126,7 @@ void runDemo(const DemoOptions& options, std::ostream& out) {
   std::vector<ScoreEvent> events;
   for (const sim::DrivingEvent& e : drive.events)
     events.push_back({e.time, static_cast<int32_t>(e.kind), e.magnitude});
-  const RoadEventPoint& first = drive.points.front();
-  const RoadEventPoint& last = drive.points.back();
-  const ScoreReplayResult score =
-      replayScore(events, {first.time, first.lat, first.lng, last.time, last.lat, last.lng});
+  const ScoreReplayResult score = replayScore(events, tripEndsOf(drive.points));
 
   std::vector<int64_t> removed = outcome.removedByDistance;
   removed.insert(removed.end(), outcome.removedByTurns.begin(), outcome.removedByTurns.end());
@@ -162,7 +153,7 @@ void runDemo(const DemoOptions& options, std::ostream& out) {
     lines.push_back(row.str());
   };
   line("scenario", "seed " + std::to_string(options.scenario.seed) + ", " +
-                       formatNumber(options.scenario.minutes) + " minutes, " +
+                       formatMinutes(options.scenario.minutes) + " minutes, " +
                        std::to_string(options.scenario.glitches) + " glitches" +
                        (isDefault ? " (the embedded default)" : ""));
   line("trip", std::to_string(drive.points.size()) +
@@ -192,7 +183,7 @@ void runDemo(const DemoOptions& options, std::ostream& out) {
   std::string classText;
   for (const razazozovu::TransportationResult& r : classes) {
     classText += (classText.empty() ? "" : ", ") + transportationTypeName(r.type) + " " +
-                 fixed(r.confidence, 2);
+                 formatConfidence(r.confidence);
   }
   line("classifier", classText);
   line("score", "acceleration " + std::to_string(score.score.accelScore) + ", cornering " +
@@ -215,11 +206,13 @@ void runDemo(const DemoOptions& options, std::ostream& out) {
     layers.finalRoute.push_back(std::move(path));
   }
   SvgCaption caption;
-  caption.title = "trippost demo: seed " + std::to_string(options.scenario.seed) + ", " +
-                  formatNumber(options.scenario.minutes) + " min, " +
-                  std::to_string(drive.glitches.size()) + " glitches, " +
-                  std::to_string(removedGlitches.size()) + " removed";
+  caption.title = "trippost demo, seed " + std::to_string(options.scenario.seed) + ": " +
+                  std::to_string(removedGlitches.size()) + " of " +
+                  std::to_string(drive.glitches.size()) + " glitches removed; " +
+                  std::to_string(removed.size()) + " points removed";
   caption.lines = {
+      formatMinutes(options.scenario.minutes) + " minutes, " +
+          fixed(drive.drivenMetres / 1000.0, 1) + " km driven",
       std::to_string(drive.points.size()) + " trip points, " +
           std::to_string(outcome.importantIndices.size()) + " important",
       std::to_string(outcome.suspectedPlaces.size()) + " suspected places",
@@ -348,7 +341,7 @@ void runEval(const EvalOptions& options, std::ostream& out) {
     out << "  " << std::left << std::setw(20) << label << text << "\n";
   };
   out << "trippost eval: " << options.seeds << " scenarios (seeds 1 to " << options.seeds << "), "
-      << formatNumber(options.minutes) << " minutes, " << options.glitches << " glitches each\n";
+      << formatMinutes(options.minutes) << " minutes, " << options.glitches << " glitches each\n";
   row("glitches", std::to_string(total.glitches) + " simulated, " +
                       std::to_string(total.importantGlitches) + " among the important points");
   row("removed points", std::to_string(total.removed) + ": " +

@@ -15,6 +15,12 @@ constexpr int64_t kLongestTrip = (int64_t{1} << 31) - 1;
 
 }  // namespace
 
+TripEnds tripEndsOf(const std::vector<razazozovu::RoadEventPoint>& points) {
+  const razazozovu::RoadEventPoint& first = points.front();
+  const razazozovu::RoadEventPoint& last = points.back();
+  return {first.time, first.lat, first.lng, last.time, last.lat, last.lng};
+}
+
 ScoreReplayResult replayScore(const std::vector<ScoreEvent>& events, const TripEnds& ends) {
   if (!(ends.endTime > ends.startTime))
     throw std::invalid_argument("a scored trip must end after it starts");

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "EventsFile.hpp"
+#include "razazozovu/RoadEventPoint.hpp"
 #include "razazozovu/ScoreRec.hpp"
 
 namespace trippost {
@@ -21,6 +22,10 @@ struct TripEnds {
   double endLat = 0.0;
   double endLng = 0.0;
 };
+
+// The first and last points of a non-empty trip, where the application resets
+// and closes the score.
+TripEnds tripEndsOf(const std::vector<razazozovu::RoadEventPoint>& points);
 
 struct ScoreReplayResult {
   razazozovu::ScoreRec score;  // the last published message

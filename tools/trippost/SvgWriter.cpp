@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <limits>
+#include <set>
+
+#include "LabelPlacer.hpp"
 
 namespace trippost {
 
@@ -11,20 +13,34 @@ namespace {
 
 using sim::Vec2;
 
-constexpr double kMapWidth = 900.0;      // pixels
+constexpr double kMaxMapWidth = 900.0;   // pixels
 constexpr double kMaxMapHeight = 900.0;  // pixels
-constexpr double kMinMapHeight = 420.0;  // pixels, enough for the legend
-constexpr double kLegendWidth = 330.0;   // pixels
+constexpr double kLegendWidth = 360.0;   // pixels
 constexpr double kHeaderHeight = 44.0;   // pixels
-constexpr double kMarginMetres = 120.0;  // around the trip
+constexpr double kTitleFontSize = 19.0;  // pixels
+constexpr double kMarginMetres = 120.0;  // around the trip, where there are roads
+constexpr double kLeastMarginMetres = 30.0;
+constexpr double kArrowSpacing = 110.0;  // pixels of drawn trip between direction arrows
+constexpr double kLabelFontSize = 12.0;
+
+// Mark sizes, pixels. Where a point is suspected, a glitch and removed, the
+// marks nest: the cross fits inside the diamond, the diamond inside the circle.
+constexpr double kSuspectedRadius = 16.0;
+constexpr double kGlitchRadius = 11.0;
+constexpr double kRemovedRadius = 5.0;
+constexpr double kImportantRadius = 3.8;
+constexpr double kEndRadius = 7.0;
 
 const char* const kRoadColour = "#d8d2c4";
 const char* const kTripColour = "#2f6db5";
+const char* const kArrowColour = "#17457a";
 const char* const kRouteColour = "#3aa35b";
 const char* const kImportantColour = "#1d1d1d";
 const char* const kSuspectedColour = "#f08c00";
 const char* const kRemovedColour = "#d62728";
 const char* const kGlitchColour = "#b0179d";
+const char* const kStartColour = "#1a9e3f";
+const char* const kEndColour = "#1d1d1d";
 
 std::string number(double v) {
   char text[32];
@@ -55,41 +71,66 @@ std::string escaped(const std::string& text) {
   return out;
 }
 
-// Metres in the city's frame to pixels of the map area.
+// Metres in the city's frame to pixels of the map area, which is exactly the
+// visible rectangle scaled to fit kMaxMapWidth by kMaxMapHeight.
 class Projection {
  public:
-  Projection(Vec2 low, Vec2 high, double top) : low_(low), top_(top) {
+  Projection(Vec2 low, Vec2 high, double top) : low_(low), high_(high), top_(top) {
     const double width = std::max(high.x - low.x, 1.0);
     const double height = std::max(high.y - low.y, 1.0);
-    scale_ = std::min(kMapWidth / width, kMaxMapHeight / height);
-    height_ = std::max(height * scale_, kMinMapHeight);
-    // Centre the trip in the map area; the roads fill all of it.
-    offsetX_ = (kMapWidth - width * scale_) / 2.0;
-    offsetY_ = (height_ - height * scale_) / 2.0;
-    highY_ = high.y;
+    scale_ = std::min(kMaxMapWidth / width, kMaxMapHeight / height);
+    width_ = width * scale_;
+    height_ = height * scale_;
   }
-  // The corners of the map area, metres.
-  Vec2 visibleLow() const {
-    return {low_.x - offsetX_ / scale_, highY_ - (height_ - offsetY_) / scale_};
-  }
-  Vec2 visibleHigh() const {
-    return {low_.x + (kMapWidth - offsetX_) / scale_, highY_ + offsetY_ / scale_};
-  }
-  double x(Vec2 p) const { return offsetX_ + (p.x - low_.x) * scale_; }
-  double y(Vec2 p) const { return top_ + offsetY_ + (highY_ - p.y) * scale_; }
+  Vec2 visibleLow() const { return low_; }
+  Vec2 visibleHigh() const { return high_; }
+  double x(Vec2 p) const { return (p.x - low_.x) * scale_; }
+  double y(Vec2 p) const { return top_ + (high_.y - p.y) * scale_; }
   std::string at(Vec2 p) const { return number(x(p)) + "," + number(y(p)); }
   double scale() const { return scale_; }
+  double width() const { return width_; }
   double height() const { return height_; }
+  double top() const { return top_; }
+  Box area() const { return {0.0, top_, width_, top_ + height_}; }
 
  private:
   Vec2 low_;
+  Vec2 high_;
   double top_;
   double scale_ = 1.0;
+  double width_ = 0.0;
   double height_ = 0.0;
-  double offsetX_ = 0.0;
-  double offsetY_ = 0.0;
-  double highY_ = 0.0;
 };
+
+// The trip's bounding box with a margin, cut back to where the city has roads
+// (but never closer to the trip than kLeastMarginMetres).
+std::pair<Vec2, Vec2> visibleArea(const std::vector<Vec2>& trip, const sim::City* city) {
+  Vec2 low = trip.empty() ? Vec2{} : trip.front();
+  Vec2 high = low;
+  for (const Vec2& p : trip) {
+    low = {std::min(low.x, p.x), std::min(low.y, p.y)};
+    high = {std::max(high.x, p.x), std::max(high.y, p.y)};
+  }
+  Vec2 shownLow = low - Vec2{kMarginMetres, kMarginMetres};
+  Vec2 shownHigh = high + Vec2{kMarginMetres, kMarginMetres};
+  if (city != nullptr && !city->roads.nodes().empty()) {
+    Vec2 roadsLow = city->roads.nodes().front();
+    Vec2 roadsHigh = roadsLow;
+    for (const Vec2& p : city->roads.nodes()) {
+      roadsLow = {std::min(roadsLow.x, p.x), std::min(roadsLow.y, p.y)};
+      roadsHigh = {std::max(roadsHigh.x, p.x), std::max(roadsHigh.y, p.y)};
+    }
+    const Vec2 least{kLeastMarginMetres, kLeastMarginMetres};
+    const Vec2 roadEdge{10.0, 10.0};  // half a drawn road
+    const Vec2 lowLimit = roadsLow - roadEdge;
+    const Vec2 highLimit = roadsHigh + roadEdge;
+    shownLow = {std::max(shownLow.x, std::min(lowLimit.x, low.x - least.x)),
+                std::max(shownLow.y, std::min(lowLimit.y, low.y - least.y))};
+    shownHigh = {std::min(shownHigh.x, std::max(highLimit.x, high.x + least.x)),
+                 std::min(shownHigh.y, std::max(highLimit.y, high.y + least.y))};
+  }
+  return {shownLow, shownHigh};
+}
 
 std::string polyline(const std::vector<Vec2>& points, const Projection& projection,
                      const std::string& style) {
@@ -103,7 +144,7 @@ std::string crossMark(double x, double y, double size, const char* colour) {
   return "<path d=\"M" + number(x - size) + "," + number(y - size) + "L" + number(x + size) + "," +
          number(y + size) + "M" + number(x - size) + "," + number(y + size) + "L" +
          number(x + size) + "," + number(y - size) + "\" stroke=\"" + colour +
-         "\" stroke-width=\"3\" stroke-linecap=\"round\"/>\n";
+         "\" stroke-width=\"2.5\" stroke-linecap=\"round\"/>\n";
 }
 
 std::string diamondMark(double x, double y, double size, const char* colour) {
@@ -117,6 +158,255 @@ std::string circleMark(double x, double y, double r, const std::string& style) {
          style + "/>\n";
 }
 
+std::string squareMark(double x, double y, double half, const std::string& style) {
+  return "<rect x=\"" + number(x - half) + "\" y=\"" + number(y - half) + "\" width=\"" +
+         number(2.0 * half) + "\" height=\"" + number(2.0 * half) + "\" " + style + "/>\n";
+}
+
+const std::string kSuspectedStyle = "fill=\"" + std::string(kSuspectedColour) +
+                                    "\" fill-opacity=\"0.2\" stroke=\"" + kSuspectedColour +
+                                    "\" stroke-width=\"2.5\"";
+const std::string kImportantStyle =
+    "fill=\"" + std::string(kImportantColour) + "\" stroke=\"#ffffff\" stroke-width=\"1\"";
+const std::string kStartStyle =
+    "fill=\"" + std::string(kStartColour) + "\" stroke=\"#ffffff\" stroke-width=\"2\"";
+const std::string kEndStyle =
+    "fill=\"" + std::string(kEndColour) + "\" stroke=\"#ffffff\" stroke-width=\"2\"";
+
+// An arrowhead with its tip at (x, y), pointing along (dx, dy) (pixels, unit length).
+std::string arrowHead(double x, double y, double dx, double dy, const char* colour) {
+  const double length = 8.0;
+  const double halfWidth = 4.5;
+  const double baseX = x - dx * length;
+  const double baseY = y - dy * length;
+  return "<path d=\"M" + number(x) + "," + number(y) + "L" + number(baseX - dy * halfWidth) + "," +
+         number(baseY + dx * halfWidth) + "L" + number(baseX + dy * halfWidth) + "," +
+         number(baseY - dx * halfWidth) + "Z\" fill=\"" + colour + "\"/>\n";
+}
+
+// Arrowheads every kArrowSpacing pixels along the drawn trip, away from its ends.
+std::string directionArrows(const std::vector<Vec2>& trip, const Projection& projection) {
+  double total = 0.0;
+  for (size_t i = 1; i < trip.size(); ++i) total += distance(trip[i - 1], trip[i]);
+  total *= projection.scale();
+  std::string svg;
+  double travelled = 0.0;
+  double next = kArrowSpacing / 2.0;
+  for (size_t i = 1; i < trip.size(); ++i) {
+    const double ax = projection.x(trip[i - 1]);
+    const double ay = projection.y(trip[i - 1]);
+    const double dx = projection.x(trip[i]) - ax;
+    const double dy = projection.y(trip[i]) - ay;
+    const double length = std::hypot(dx, dy);
+    while (length > 0.0 && next <= travelled + length && next < total - kArrowSpacing / 2.0) {
+      const double along = (next - travelled) / length;
+      svg += arrowHead(ax + dx * along, ay + dy * along, dx / length, dy / length, kArrowColour);
+      next += kArrowSpacing;
+    }
+    travelled += length;
+  }
+  return svg;
+}
+
+// The trip in pixels, and what the labels must avoid.
+struct Scene {
+  std::vector<Vec2> trip;  // metres
+  Projection projection;
+  LabelPlacer labels;
+
+  bool has(int64_t index) const { return index >= 0 && static_cast<uint64_t>(index) < trip.size(); }
+  double x(int64_t index) const { return projection.x(trip[static_cast<size_t>(index)]); }
+  double y(int64_t index) const { return projection.y(trip[static_cast<size_t>(index)]); }
+  // Draws nothing; keeps labels off the mark.
+  void occupy(int64_t index, double radius) {
+    if (has(index)) labels.addObstacle(boxAround(x(index), y(index), radius));
+  }
+};
+
+std::string roadsLayer(const sim::City& city, const Projection& projection) {
+  std::string svg = "<g id=\"roads\" stroke=\"" + std::string(kRoadColour) + "\" stroke-width=\"" +
+                    number(std::max(2.0, 9.0 * projection.scale())) +
+                    "\" stroke-linecap=\"round\">\n";
+  const std::vector<Vec2>& nodes = city.roads.nodes();
+  const Vec2 low = projection.visibleLow();
+  const Vec2 high = projection.visibleHigh();
+  for (const sim::RoadSegment& s : city.roads.segments()) {
+    const Vec2 a = nodes[static_cast<size_t>(s.from)];
+    const Vec2 b = nodes[static_cast<size_t>(s.to)];
+    const bool outside = std::max(a.x, b.x) < low.x || std::min(a.x, b.x) > high.x ||
+                         std::max(a.y, b.y) < low.y || std::min(a.y, b.y) > high.y;
+    if (outside) continue;
+    svg += "<line x1=\"" + number(projection.x(a)) + "\" y1=\"" + number(projection.y(a)) +
+           "\" x2=\"" + number(projection.x(b)) + "\" y2=\"" + number(projection.y(b)) + "\"/>\n";
+  }
+  return svg + "</g>\n";
+}
+
+std::string routeLayers(const MapLayers& layers, const sim::LocalFrame& frame, const Scene& scene) {
+  std::string svg = "<g id=\"final-route\">\n";
+  for (const std::vector<sim::GeoPosition>& leg : layers.finalRoute) {
+    std::vector<Vec2> path;
+    for (const sim::GeoPosition& p : leg) path.push_back(frame.toLocal(p));
+    svg += polyline(path, scene.projection,
+                    "stroke=\"" + std::string(kRouteColour) +
+                        "\" stroke-width=\"5\" stroke-opacity=\"0.75\" stroke-linejoin=\"round\"");
+  }
+  svg += "</g>\n<g id=\"trip\">\n";
+  svg += polyline(
+      scene.trip, scene.projection,
+      "stroke=\"" + std::string(kTripColour) + "\" stroke-width=\"1.6\" stroke-linejoin=\"round\"");
+  svg += "</g>\n<g id=\"direction\">\n" + directionArrows(scene.trip, scene.projection);
+  return svg + "</g>\n";
+}
+
+// Suspected places, important points, glitches, removed points, start and end,
+// largest below; each mark is kept free of labels.
+std::string markLayers(const MapLayers& layers, Scene& scene) {
+  std::string svg = "<g id=\"suspected\">\n";
+  for (const sim::SuspectedPlace& place : layers.suspectedPlaces) {
+    if (!scene.has(place.middleIndex)) continue;
+    svg += circleMark(scene.x(place.middleIndex), scene.y(place.middleIndex), kSuspectedRadius,
+                      kSuspectedStyle);
+    scene.occupy(place.middleIndex, kSuspectedRadius);
+  }
+  svg += "</g>\n<g id=\"important\">\n";
+  for (int64_t index : layers.importantIndices) {
+    if (!scene.has(index)) continue;
+    svg += circleMark(scene.x(index), scene.y(index), kImportantRadius, kImportantStyle);
+    scene.occupy(index, kImportantRadius);
+  }
+  svg += "</g>\n<g id=\"glitches\">\n";
+  for (size_t glitch : layers.glitchIndices) {
+    const auto index = static_cast<int64_t>(glitch);
+    if (!scene.has(index)) continue;
+    svg += diamondMark(scene.x(index), scene.y(index), kGlitchRadius, kGlitchColour);
+    scene.occupy(index, kGlitchRadius);
+  }
+  svg += "</g>\n<g id=\"removed\">\n";
+  for (int64_t index : layers.removedIndices) {
+    if (!scene.has(index)) continue;
+    svg += crossMark(scene.x(index), scene.y(index), kRemovedRadius, kRemovedColour);
+    scene.occupy(index, kRemovedRadius);
+  }
+  svg += "</g>\n<g id=\"ends\">\n";
+  if (!scene.trip.empty()) {
+    const auto last = static_cast<int64_t>(scene.trip.size() - 1);
+    svg += circleMark(scene.x(0), scene.y(0), kEndRadius, kStartStyle);
+    svg += squareMark(scene.x(last), scene.y(last), kEndRadius - 1.0, kEndStyle);
+    scene.occupy(0, kEndRadius);
+    scene.occupy(last, kEndRadius);
+  }
+  return svg + "</g>\n";
+}
+
+std::string label(Scene& scene, double x, double y, double radius, const std::string& text,
+                  const char* colour) {
+  const PlacedLabel placed = scene.labels.place(x, y, radius, text, kLabelFontSize);
+  std::string svg;
+  if (placed.away) {
+    const double toX = std::clamp(x, placed.box.left, placed.box.right);
+    const double toY = std::clamp(y, placed.box.top, placed.box.bottom);
+    svg += "<line x1=\"" + number(x) + "\" y1=\"" + number(y) + "\" x2=\"" + number(toX) +
+           "\" y2=\"" + number(toY) + "\" stroke=\"" + colour + "\" stroke-width=\"1\"/>\n";
+  }
+  return svg + "<text x=\"" + number(placed.x) + "\" y=\"" + number(placed.y) + "\" fill=\"" +
+         colour + "\">" + escaped(text) + "</text>\n";
+}
+
+// "start", "end", and the trip index of every glitch and removed point, one
+// label for each index.
+std::string labelLayer(const MapLayers& layers, Scene& scene) {
+  std::string svg = "<g id=\"labels\" font-size=\"" + number(kLabelFontSize) +
+                    "\" font-weight=\"bold\" stroke=\"#ffffff\" stroke-width=\"3\" "
+                    "paint-order=\"stroke\" stroke-linejoin=\"round\">\n";
+  if (!scene.trip.empty()) {
+    const auto last = static_cast<int64_t>(scene.trip.size() - 1);
+    svg += label(scene, scene.x(0), scene.y(0), kEndRadius, "start", kStartColour);
+    svg += label(scene, scene.x(last), scene.y(last), kEndRadius, "end", kEndColour);
+  }
+  const std::set<int64_t> removed(layers.removedIndices.begin(), layers.removedIndices.end());
+  std::set<int64_t> suspected;
+  for (const sim::SuspectedPlace& place : layers.suspectedPlaces)
+    suspected.insert(place.middleIndex);
+  std::set<int64_t> glitches;
+  for (size_t glitch : layers.glitchIndices) glitches.insert(static_cast<int64_t>(glitch));
+  std::set<int64_t> labelled = removed;
+  labelled.insert(glitches.begin(), glitches.end());
+  for (int64_t index : labelled) {
+    if (!scene.has(index)) continue;
+    const double radius = suspected.count(index) > 0  ? kSuspectedRadius
+                          : glitches.count(index) > 0 ? kGlitchRadius
+                                                      : kRemovedRadius;
+    svg += label(scene, scene.x(index), scene.y(index), radius, std::to_string(index),
+                 removed.count(index) > 0 ? kRemovedColour : kGlitchColour);
+  }
+  return svg + "</g>\n";
+}
+
+// The largest of 100, 200, 500, 1000... metres under a fifth of the map, at
+// its bottom left.
+std::string scaleBar(const Projection& projection, LabelPlacer& labels) {
+  double barMetres = 100.0;
+  for (double candidate : {200.0, 500.0, 1000.0, 2000.0, 5000.0}) {
+    if (candidate * projection.scale() <= projection.width() / 5.0) barMetres = candidate;
+  }
+  const double barY = projection.top() + projection.height() - 12.0;
+  const double barLength = barMetres * projection.scale();
+  labels.addObstacle({10.0, barY - 24.0, barLength + 30.0, barY + 6.0});
+  return "<g id=\"scale\"><rect x=\"10\" y=\"" + number(barY - 24.0) + "\" width=\"" +
+         number(barLength + 20.0) + "\" height=\"30\" fill=\"#ffffff\" fill-opacity=\"0.8\"/>" +
+         "<path d=\"M20," + number(barY - 4.0) + "V" + number(barY) + "H" +
+         number(20.0 + barLength) + "V" + number(barY - 4.0) +
+         "\" fill=\"none\" stroke=\"#333\" stroke-width=\"1.5\"/>" + "<text x=\"20\" y=\"" +
+         number(barY - 7.0) + "\" font-size=\"12\" fill=\"#333\">" +
+         (barMetres >= 1000.0 ? std::to_string(static_cast<int>(barMetres / 1000.0)) + " km"
+                              : std::to_string(static_cast<int>(barMetres)) + " m") +
+         "</text></g>\n";
+}
+
+// The legend beside the map; `bottom` is set to where it ends.
+std::string legend(const MapLayers& layers, bool roads, const SvgCaption& caption, double left,
+                   double& bottom) {
+  const double lx = left + 20.0;
+  double ly = kHeaderHeight + 24.0;
+  std::string svg = "<g id=\"legend\" font-size=\"14\" fill=\"#222\">\n";
+  const auto entry = [&](const std::string& symbol, const std::string& text) {
+    svg += symbol + "<text x=\"" + number(lx + 34.0) + "\" y=\"" + number(ly + 5.0) + "\">" +
+           escaped(text) + "</text>\n";
+    ly += 26.0;
+  };
+  const auto line = [&](const char* colour, double strokeWidth) {
+    return "<line x1=\"" + number(lx) + "\" y1=\"" + number(ly) + "\" x2=\"" + number(lx + 24.0) +
+           "\" y2=\"" + number(ly) + "\" stroke=\"" + colour + "\" stroke-width=\"" +
+           number(strokeWidth) + "\"/>";
+  };
+  if (roads) entry(line(kRoadColour, 7.0), "roads");
+  entry(line(kTripColour, 2.0),
+        "recorded trip (" + std::to_string(layers.trip.size()) + " points)");
+  entry(arrowHead(lx + 16.0, ly, 1.0, 0.0, kArrowColour), "direction of travel");
+  entry(circleMark(lx + 12.0, ly, kEndRadius, kStartStyle), "start");
+  entry(squareMark(lx + 12.0, ly, kEndRadius - 1.0, kEndStyle), "end");
+  if (!layers.finalRoute.empty()) entry(line(kRouteColour, 5.0), "road route after refinement");
+  entry(circleMark(lx + 12.0, ly, kImportantRadius, kImportantStyle),
+        "important point (" + std::to_string(layers.importantIndices.size()) + ")");
+  entry(circleMark(lx + 12.0, ly, 10.0, kSuspectedStyle),
+        "suspected place (" + std::to_string(layers.suspectedPlaces.size()) + ")");
+  entry(crossMark(lx + 12.0, ly, kRemovedRadius, kRemovedColour),
+        "removed point, trip index (" + std::to_string(layers.removedIndices.size()) + ")");
+  if (!layers.glitchIndices.empty()) {
+    entry(diamondMark(lx + 12.0, ly, 10.0, kGlitchColour),
+          "simulated glitch, trip index (" + std::to_string(layers.glitchIndices.size()) + ")");
+  }
+  ly += 10.0;
+  for (const std::string& text : caption.lines) {
+    svg += "<text x=\"" + number(lx) + "\" y=\"" + number(ly) +
+           "\" font-size=\"12.5\" fill=\"#444\">" + escaped(text) + "</text>\n";
+    ly += 19.0;
+  }
+  bottom = ly;
+  return svg + "</g>\n";
+}
+
 }  // namespace
 
 std::string mapSvg(const MapLayers& layers, const sim::City* city, const SvgCaption& caption) {
@@ -127,161 +417,37 @@ std::string mapSvg(const MapLayers& layers, const sim::City* city, const SvgCapt
   std::vector<Vec2> trip;
   for (const razazozovu::RoadEventPoint& p : layers.trip)
     trip.push_back(frame.toLocal({p.lat, p.lng}));
-  Vec2 low{0.0, 0.0};
-  Vec2 high{0.0, 0.0};
-  if (!trip.empty()) {
-    low = high = trip.front();
-    for (const Vec2& p : trip) {
-      low = {std::min(low.x, p.x), std::min(low.y, p.y)};
-      high = {std::max(high.x, p.x), std::max(high.y, p.y)};
-    }
-  }
-  low = low - Vec2{kMarginMetres, kMarginMetres};
-  high = high + Vec2{kMarginMetres, kMarginMetres};
-  const Projection projection(low, high, kHeaderHeight);
-  const double width = kMapWidth + kLegendWidth;
-  const double height = kHeaderHeight + projection.height();
-  const auto local = [&](int64_t index, Vec2& out) {
-    if (index < 0 || static_cast<uint64_t>(index) >= trip.size()) return false;
-    out = trip[static_cast<size_t>(index)];
-    return true;
-  };
+  const std::pair<Vec2, Vec2> shown = visibleArea(trip, city);
+  const Projection projection(shown.first, shown.second, kHeaderHeight);
+  Scene scene{trip, projection, LabelPlacer(projection.area())};
 
+  std::string map = "<g clip-path=\"url(#map)\">\n";
+  if (city != nullptr) map += roadsLayer(*city, projection);
+  map += routeLayers(layers, frame, scene);
+  map += markLayers(layers, scene);
+  map += "</g>\n" + scaleBar(projection, scene.labels) + labelLayer(layers, scene);
+  double legendBottom = 0.0;
+  const std::string legendText =
+      legend(layers, city != nullptr, caption, projection.width(), legendBottom);
+
+  const double titleWidth =
+      32.0 + 0.62 * kTitleFontSize * static_cast<double>(caption.title.size());
+  const double width = std::max(projection.width() + kLegendWidth, titleWidth);
+  const double height = std::max(kHeaderHeight + projection.height(), legendBottom + 10.0);
   std::string svg = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
   svg += "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + number(width) + "\" height=\"" +
          number(height) + "\" viewBox=\"0 0 " + number(width) + " " + number(height) +
          "\" font-family=\"DejaVu Sans, Helvetica, Arial, sans-serif\">\n";
   svg += "<title>" + escaped(caption.title) + "</title>\n";
   svg += "<defs><clipPath id=\"map\"><rect x=\"0\" y=\"" + number(kHeaderHeight) + "\" width=\"" +
-         number(kMapWidth) + "\" height=\"" + number(projection.height()) +
+         number(projection.width()) + "\" height=\"" + number(projection.height()) +
          "\"/></clipPath></defs>\n";
   svg += "<rect width=\"100%\" height=\"100%\" fill=\"#ffffff\"/>\n";
-  svg += "<rect x=\"0\" y=\"" + number(kHeaderHeight) + "\" width=\"" + number(kMapWidth) +
+  svg += "<rect x=\"0\" y=\"" + number(kHeaderHeight) + "\" width=\"" + number(projection.width()) +
          "\" height=\"" + number(projection.height()) + "\" fill=\"#f6f4ee\"/>\n";
-  svg += "<text x=\"16\" y=\"29\" font-size=\"19\" font-weight=\"bold\" fill=\"#222\">" +
-         escaped(caption.title) + "</text>\n";
-
-  svg += "<g clip-path=\"url(#map)\">\n";
-  if (city != nullptr) {
-    svg += "<g id=\"roads\" stroke=\"" + std::string(kRoadColour) + "\" stroke-width=\"" +
-           number(std::max(2.0, 9.0 * projection.scale())) + "\" stroke-linecap=\"round\">\n";
-    const std::vector<Vec2>& nodes = city->roads.nodes();
-    const Vec2 shownLow = projection.visibleLow();
-    const Vec2 shownHigh = projection.visibleHigh();
-    for (const sim::RoadSegment& s : city->roads.segments()) {
-      const Vec2 a = nodes[static_cast<size_t>(s.from)];
-      const Vec2 b = nodes[static_cast<size_t>(s.to)];
-      const bool outside = std::max(a.x, b.x) < shownLow.x || std::min(a.x, b.x) > shownHigh.x ||
-                           std::max(a.y, b.y) < shownLow.y || std::min(a.y, b.y) > shownHigh.y;
-      if (outside) continue;
-      svg += "<line x1=\"" + number(projection.x(a)) + "\" y1=\"" + number(projection.y(a)) +
-             "\" x2=\"" + number(projection.x(b)) + "\" y2=\"" + number(projection.y(b)) + "\"/>\n";
-    }
-    svg += "</g>\n";
-  }
-
-  svg += "<g id=\"final-route\">\n";
-  for (const std::vector<sim::GeoPosition>& leg : layers.finalRoute) {
-    std::vector<Vec2> path;
-    for (const sim::GeoPosition& p : leg) path.push_back(frame.toLocal(p));
-    svg += polyline(path, projection,
-                    "stroke=\"" + std::string(kRouteColour) +
-                        "\" stroke-width=\"5\" stroke-opacity=\"0.75\" stroke-linejoin=\"round\"");
-  }
-  svg += "</g>\n<g id=\"trip\">\n";
-  svg += polyline(
-      trip, projection,
-      "stroke=\"" + std::string(kTripColour) + "\" stroke-width=\"1.6\" stroke-linejoin=\"round\"");
-  svg += "</g>\n<g id=\"suspected\">\n";
-  for (const sim::SuspectedPlace& place : layers.suspectedPlaces) {
-    Vec2 middle;
-    if (!local(place.middleIndex, middle)) continue;
-    svg += circleMark(projection.x(middle), projection.y(middle), 11.0,
-                      "fill=\"" + std::string(kSuspectedColour) +
-                          "\" fill-opacity=\"0.25\" stroke=\"" + kSuspectedColour +
-                          "\" stroke-width=\"2.5\"");
-  }
-  svg += "</g>\n<g id=\"important\">\n";
-  for (int64_t index : layers.importantIndices) {
-    Vec2 p;
-    if (!local(index, p)) continue;
-    svg += circleMark(
-        projection.x(p), projection.y(p), 3.8,
-        "fill=\"" + std::string(kImportantColour) + "\" stroke=\"#ffffff\" stroke-width=\"1\"");
-  }
-  svg += "</g>\n<g id=\"glitches\">\n";
-  for (size_t index : layers.glitchIndices) {
-    Vec2 p;
-    if (!local(static_cast<int64_t>(index), p)) continue;
-    svg += diamondMark(projection.x(p), projection.y(p), 10.0, kGlitchColour);
-  }
-  svg += "</g>\n<g id=\"removed\">\n";
-  for (int64_t index : layers.removedIndices) {
-    Vec2 p;
-    if (!local(index, p)) continue;
-    svg += crossMark(projection.x(p), projection.y(p), 6.0, kRemovedColour);
-    svg += "<text x=\"" + number(projection.x(p) + 9.0) + "\" y=\"" +
-           number(projection.y(p) - 8.0) + "\" font-size=\"12\" fill=\"" + kRemovedColour + "\">" +
-           std::to_string(index) + "</text>\n";
-  }
-  svg += "</g>\n</g>\n";
-
-  // Scale bar: the largest of 100, 200, 500, 1000... metres under a fifth of the map.
-  double barMetres = 100.0;
-  for (double candidate : {200.0, 500.0, 1000.0, 2000.0, 5000.0}) {
-    if (candidate * projection.scale() <= kMapWidth / 5.0) barMetres = candidate;
-  }
-  const double barY = height - 18.0;
-  const double barLength = barMetres * projection.scale();
-  svg += "<g id=\"scale\"><rect x=\"10\" y=\"" + number(barY - 18.0) + "\" width=\"" +
-         number(barLength + 20.0) + "\" height=\"30\" fill=\"#ffffff\" fill-opacity=\"0.8\"/>";
-  svg += "<path d=\"M20," + number(barY - 4.0) + "V" + number(barY) + "H" +
-         number(20.0 + barLength) + "V" + number(barY - 4.0) +
-         "\" fill=\"none\" stroke=\"#333\" stroke-width=\"1.5\"/>";
-  svg += "<text x=\"20\" y=\"" + number(barY - 7.0) + "\" font-size=\"12\" fill=\"#333\">" +
-         (barMetres >= 1000.0 ? std::to_string(static_cast<int>(barMetres / 1000.0)) + " km"
-                              : std::to_string(static_cast<int>(barMetres)) + " m") +
-         "</text></g>\n";
-
-  // Legend.
-  const double lx = kMapWidth + 20.0;
-  double ly = kHeaderHeight + 24.0;
-  svg += "<g id=\"legend\" font-size=\"14\" fill=\"#222\">\n";
-  const auto entry = [&](const std::string& symbol, const std::string& label) {
-    svg += symbol + "<text x=\"" + number(lx + 34.0) + "\" y=\"" + number(ly + 5.0) + "\">" +
-           escaped(label) + "</text>\n";
-    ly += 26.0;
-  };
-  const auto line = [&](const char* colour, double strokeWidth) {
-    return "<line x1=\"" + number(lx) + "\" y1=\"" + number(ly) + "\" x2=\"" + number(lx + 24.0) +
-           "\" y2=\"" + number(ly) + "\" stroke=\"" + colour + "\" stroke-width=\"" +
-           number(strokeWidth) + "\"/>";
-  };
-  if (city != nullptr) entry(line(kRoadColour, 7.0), "roads");
-  entry(line(kTripColour, 2.0),
-        "recorded trip (" + std::to_string(layers.trip.size()) + " points)");
-  if (!layers.finalRoute.empty()) entry(line(kRouteColour, 5.0), "road route after refinement");
-  entry(circleMark(lx + 12.0, ly, 3.8, "fill=\"" + std::string(kImportantColour) + "\""),
-        "important point (" + std::to_string(layers.importantIndices.size()) + ")");
-  entry(
-      circleMark(lx + 12.0, ly, 9.0,
-                 "fill=\"" + std::string(kSuspectedColour) + "\" fill-opacity=\"0.25\" stroke=\"" +
-                     kSuspectedColour + "\" stroke-width=\"2.5\""),
-      "suspected place (" + std::to_string(layers.suspectedPlaces.size()) + ")");
-  entry(crossMark(lx + 12.0, ly, 6.0, kRemovedColour),
-        "removed point, trip index (" + std::to_string(layers.removedIndices.size()) + ")");
-  if (city != nullptr) {
-    entry(diamondMark(lx + 12.0, ly, 9.0, kGlitchColour),
-          "simulated glitch (" + std::to_string(layers.glitchIndices.size()) + ")");
-  }
-  ly += 10.0;
-  for (const std::string& text : caption.lines) {
-    svg += "<text x=\"" + number(lx) + "\" y=\"" + number(ly) +
-           "\" font-size=\"12.5\" fill=\"#444\">" + escaped(text) + "</text>\n";
-    ly += 19.0;
-  }
-  svg += "</g>\n</svg>\n";
-  return svg;
+  svg += "<text x=\"16\" y=\"29\" font-size=\"" + number(kTitleFontSize) +
+         "\" font-weight=\"bold\" fill=\"#222\">" + escaped(caption.title) + "</text>\n";
+  return svg + map + legendText + "</svg>\n";
 }
 
 }  // namespace trippost

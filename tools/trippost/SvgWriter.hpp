@@ -1,7 +1,10 @@
-// An SVG picture of one trip: the city's roads, the recorded trip, the final
-// road route, the important points, the suspected places, the removed points
-// and the glitches, with a legend, a scale bar and a few lines of summary.
-// Self-contained (no script, no external font or image); opens in any browser.
+// An SVG picture of one trip: the city's roads, the recorded trip with its
+// start, end and direction of travel, the final road route, the important
+// points, the suspected places, the removed points and the glitches (both
+// labelled with their trip indices, labels kept apart), with a legend, a scale
+// bar and a few lines of summary. The map shows the trip and a margin of the
+// roads around it. Self-contained (no script, no external font or image);
+// opens in any browser.
 #pragma once
 
 #include <string>

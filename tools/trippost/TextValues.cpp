@@ -5,7 +5,9 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <iomanip>
 #include <limits>
+#include <sstream>
 
 namespace trippost {
 
@@ -32,6 +34,29 @@ std::string formatNumber(double x) {
   const std::to_chars_result result = std::to_chars(text.data(), text.data() + text.size(), x);
   return std::string(text.data(), result.ptr);
 }
+
+std::string formatDecimal(double x) {
+  // Room for the longest: the smallest subnormal takes 330 characters.
+  std::array<char, 400> text{};
+  const std::to_chars_result result =
+      std::to_chars(text.data(), text.data() + text.size(), x, std::chars_format::fixed);
+  if (result.ec != std::errc()) return formatNumber(x);
+  return std::string(text.data(), result.ptr);
+}
+
+std::string fixed(double x, int decimals) {
+  std::ostringstream text;
+  text << std::fixed << std::setprecision(decimals) << x;
+  return text.str();
+}
+
+std::string formatMinutes(double minutes) {
+  std::string text = fixed(minutes, 1);
+  if (text.size() > 2 && text.compare(text.size() - 2, 2, ".0") == 0) text.resize(text.size() - 2);
+  return text;
+}
+
+std::string formatConfidence(double confidence) { return fixed(confidence, 2); }
 
 std::optional<double> parseDouble(const std::string& text) {
   const std::string value = trimmed(text);

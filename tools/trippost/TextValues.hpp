@@ -16,6 +16,16 @@ std::string trimmed(const std::string& text);
 
 // The shortest text that reads back as exactly x.
 std::string formatNumber(double x);
+// The same without an exponent ("0.00001", not "1e-05"), as xsd:decimal wants.
+std::string formatDecimal(double x);
+
+// Figures for people, rounded the same way by every command:
+// x to a fixed number of decimals ("0.320").
+std::string fixed(double x, int decimals);
+// Minutes to a tenth, without a trailing ".0" ("10", "9.7").
+std::string formatMinutes(double minutes);
+// A confidence to two decimals ("0.32").
+std::string formatConfidence(double confidence);
 
 // A finite decimal number.
 std::optional<double> parseDouble(const std::string& text);

@@ -7,9 +7,11 @@
 // GPX 1.1: the track points of every track segment, in order. `lat` and `lon`
 // are required, and so is `<time>` (ISO 8601, UTC unless an offset is given).
 // The point type comes from `<type>` (GPS_FIX when absent); the speed from a
-// `<speed>` element (m/s) inside the point or its `<extensions>`, otherwise it
-// is the great-circle distance from the previous point over the time between
-// them (the first point takes the second's).
+// `speed` element (m/s) inside the point or anywhere in its `<extensions>`,
+// whatever its namespace: trippost's own (kTripGpxNamespace), none (as
+// trippost wrote it before), or another's such as Garmin's TrackPointExtension.
+// Without one it is the great-circle distance from the previous point over the
+// time between them (the first point takes the second's).
 //
 // Every fault throws InputError naming the file and line.
 #pragma once

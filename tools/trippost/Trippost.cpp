@@ -51,6 +51,10 @@ void logToStandardError(LogPriority priority, const char* tag, const char* text)
   std::cerr << tag << ": " << text << "\n";
 }
 
+// Drops the library's log lines: eval runs many trips and counts their
+// failures itself.
+void discardLog(LogPriority, const char*, const char*) {}
+
 // Installs a log sink for the lifetime of the object.
 class LogSinkScope {
  public:
@@ -103,6 +107,9 @@ int runTrippost(const std::vector<std::string>& arguments, std::ostream& out, st
   scoreCommand
       ->add_option("EVENTS", score.events, "Events file, CSV: time in ms, kind code, magnitude")
       ->required();
+  scoreCommand->add_option("--trip", score.trip,
+                           "The events' trip (CSV or GPX): scored from its start to its end, as "
+                           "the application does; without it, from the first to the last event");
   scoreCommand->add_flag("--json", score.json, "Print JSON");
   addSettingsOption(*scoreCommand, assignments);
   scoreCommand->callback([&] { command = [&] { runScore(score, out); }; });
@@ -134,8 +141,15 @@ int runTrippost(const std::vector<std::string>& arguments, std::ostream& out, st
   evalCommand->add_option("--glitches", eval.glitches, "Glitches per trip")->capture_default_str();
   evalCommand->add_option("--minutes", eval.minutes, "Trip length, minutes")->capture_default_str();
   evalCommand->add_flag("--json", eval.json, "Print JSON");
+  bool evalVerbose = false;
+  evalCommand->add_flag("--verbose", evalVerbose,
+                        "Also show the library's log lines (errors of failing trips) on stderr");
   addSettingsOption(*evalCommand, assignments);
-  evalCommand->callback([&] { command = [&] { runEval(eval, out); }; });
+  Log::Sink logSink = &logToStandardError;
+  evalCommand->callback([&] {
+    if (!evalVerbose) logSink = &discardLog;
+    command = [&] { runEval(eval, out); };
+  });
 
   CLI::App* settingsCommand =
       app.add_subcommand("settings", "List every setting with its type and value");
@@ -149,7 +163,7 @@ int runTrippost(const std::vector<std::string>& arguments, std::ostream& out, st
     const int status = app.exit(e, out, err);
     return status == static_cast<int>(CLI::ExitCodes::Success) ? 0 : kInputFault;
   }
-  const LogSinkScope logSink(&logToStandardError);
+  const LogSinkScope logSinkScope(logSink);
   try {
     for (const std::string& assignment : assignments) applySetting(assignment);
     if (command) command();

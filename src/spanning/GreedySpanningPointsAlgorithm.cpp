@@ -199,18 +199,18 @@ std::vector<size_t> spreadCornering(const std::vector<RoadEventPoint>& points,
   return kept;
 }
 
-// The cornering layer under the budget left after the edge zones: every
+// The cornering layer in the room the edge zones leave of the bound: every
 // cornering point when they fit, otherwise a spread of them (the others are
 // dropped from plan.layeredPositions). Returns how many it keeps.
-int64_t keepCornering(const std::vector<RoadEventPoint>& points, size_t edge, int64_t budget,
+int64_t keepCornering(const std::vector<RoadEventPoint>& points, size_t edge, int64_t room,
                       LayerPlan& plan) {
   const size_t count = plan.corneringCount;
-  if (count == 0 || static_cast<int64_t>(count) <= budget) return static_cast<int64_t>(count);
+  if (count == 0 || static_cast<int64_t>(count) <= room) return static_cast<int64_t>(count);
   std::vector<size_t>& layered = plan.layeredPositions;
   const auto begin = layered.begin() + static_cast<std::ptrdiff_t>(edge);
   const auto end = begin + static_cast<std::ptrdiff_t>(count);
   const std::vector<size_t> kept = spreadCornering(points, std::vector<size_t>(begin, end),
-                                                   budget > 0 ? static_cast<size_t>(budget) : 0);
+                                                   room > 0 ? static_cast<size_t>(room) : 0);
   const auto keptEnd = std::copy(kept.begin(), kept.end(), begin);
   layered.erase(keptEnd, end);
   plan.corneringCount = kept.size();
@@ -253,9 +253,9 @@ std::vector<size_t> spacingPositionsOf(const std::vector<RoadEventPoint>& points
   return positions;
 }
 
-// Sorts the trip into layers and runs the spacing layer. remaining is R after
-// the edge zones; the cornering layer takes what it can of it, the spacing
-// layer the rest.
+// Sorts the trip into layers and runs the spacing layer. remaining is R, the
+// bound less 2E; the edge zones hold 2E - 1 points (none for E = 0), and the
+// cornering layer has the room they leave, the spacing layer what is left of R.
 LayerPlan planLayers(const std::vector<RoadEventPoint>& points, const EdgeZones& zones, size_t edge,
                      int32_t lookBack, int64_t remaining) {
   LayerPlan plan;
@@ -299,7 +299,8 @@ LayerPlan planLayers(const std::vector<RoadEventPoint>& points, const EdgeZones&
     }
   }
 
-  remaining -= keepCornering(points, edge, remaining, plan);
+  const int64_t room = remaining + (edge > 0 ? 1 : 0);
+  remaining -= keepCornering(points, edge, room, plan);
   if (remaining <= 0 || gaps.size() < 2) return plan;
   std::vector<size_t> chosen;
   chosen.reserve(

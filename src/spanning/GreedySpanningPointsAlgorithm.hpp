@@ -20,19 +20,19 @@
 //  - cornering points: each candidate strictly between the (E+1)-th and the
 //    E-th-from-last candidate that has a CORNERING point (valid or not) among
 //    the K trip points before it (the look-back stops at the trip's first
-//    point). When there are more of them than R = bound - 2E, R of them are
-//    spread along the trip instead: for each of R places evenly spaced along
-//    the trip (measured in great-circle steps from its first valid point
-//    through the cornering points to its last), the nearest cornering point,
-//    the earlier on a tie, each point once;
+//    point). When there are more of them than the room the edge points leave
+//    (bound - 2E + 1; the bound for E = 0), that many are spread along the
+//    trip instead: for each of as many places evenly spaced along the trip
+//    (measured in great-circle steps from its first valid point through the
+//    cornering points to its last), the nearest cornering point, the earliest
+//    of those equally near, each point once;
 //  - spacing points: among the candidates of neither layer, points about
 //    every L / R' metres of path, where L is the path length through them and
-//    R' what is left of R after the cornering points. The first gap is
-//    measured from the trip's first point; a gap of more than twice the
-//    spacing takes the same point twice.
-// So the layers hold at most 2E - 1 + max(R, 0) points, never more than the
-// bound. The result is ordered by index and may hold one point twice (both
-// copies share one point). Distances are metres.
+//    R' what is left of R = bound - 2E after the cornering points. The first
+//    gap is measured from the trip's first point; a gap of more than twice
+//    the spacing takes the same point twice.
+// So the layers never hold more points than the bound. The result is ordered by index and may hold
+// one point twice (both copies share one point). Distances are metres.
 //
 // A call walks the whole trip once: it sorts the points into layers while
 // measuring the spacing candidates (the edge zones are found first from both

@@ -152,24 +152,28 @@ TEST_F(GreedySpanningPoints, CorneringLayerTakesCandidatesShortlyAfterCornering)
   }
 }
 
-TEST_F(GreedySpanningPoints, FortyCorneringPointsLeaveNoSpacingPoint) {
-  // 40 followers of cornering points: R = 0.
-  std::vector<RoadEventPoint> trip = straightTrip(100);
-  for (uint32_t i = 20; i <= 59; ++i) trip[i].mtype = PointType::CORNERING;
+TEST_F(GreedySpanningPoints, FortyOrFortyOneCorneringPointsLeaveNoSpacingPoint) {
+  // R = 40; the 23 edge points leave room for 41 cornering points.
   TripDirectionSettings::setCorneringPointCount(1);
-  Indices expected;
-  range(expected, 0, 11);
-  range(expected, 21, 60);
-  range(expected, 89, 99);
-  EXPECT_EQ(selectGreedy(trip), expected);
+  for (uint32_t lastCornering : {59u, 60u}) {
+    std::vector<RoadEventPoint> trip = straightTrip(100);
+    for (uint32_t i = 20; i <= lastCornering; ++i) trip[i].mtype = PointType::CORNERING;
+    Indices expected;
+    range(expected, 0, 11);
+    range(expected, 21, lastCornering + 1);
+    range(expected, 89, 99);
+    EXPECT_EQ(selectGreedy(trip), expected) << lastCornering - 19 << " cornering points";
+  }
 }
 
-// More cornering points than R used to be taken all, beyond the bound: now R
-// of them are spread along the trip, and spacing points fill what is left.
-TEST_F(GreedySpanningPoints, CorneringPointsBeyondTheBudgetAreSpreadAlongTheTrip) {
-  // Two requests: bound 19; E = 8 leaves R = 3. Head 0..7, C[8] at 8,
-  // C[|C| - E] at 92, tail 93..99. The trip is straight, d a step: three
-  // places at 16.5d, 49.5d and 82.5d from point 0 (99d long).
+// More cornering points than their room used to be taken all, beyond the
+// bound: now that many are spread along the trip, and spacing points fill
+// what is left of R.
+TEST_F(GreedySpanningPoints, CorneringPointsBeyondTheirRoomAreSpreadAlongTheTrip) {
+  // Two requests: bound 19; E = 8 takes 15 edge points and leaves room for
+  // 4 cornering points, R = 3. Head 0..7, C[8] at 8, C[|C| - E] at 92, tail
+  // 93..99. The trip is straight, d a step: four places at 12.375d, 37.125d,
+  // 61.875d and 86.625d from point 0 (99d long).
   TripDirectionSettings::setEdgePriorityPointsCount(8);
   TripDirectionSettings::setCorneringPointCount(1);
   struct Case {
@@ -179,10 +183,10 @@ TEST_F(GreedySpanningPoints, CorneringPointsBeyondTheBudgetAreSpreadAlongTheTrip
   };
   const Case cases[] = {
       // 21 cornering points 10, 14, ..., 90: the nearest to each place.
-      {"spread", 9, 89, 4, {18, 50, 82}},
-      // 11 cornering points 10, 12, ..., 30: 30 is nearest to both later
+      {"spread", 9, 89, 4, {14, 38, 62, 86}},
+      // 11 cornering points 10, 12, ..., 30: 30 is nearest to the three later
       // places and is kept once; R has one place left for a spacing point.
-      {"clustered", 9, 29, 2, {16, 30}},
+      {"clustered", 9, 29, 2, {12, 30}},
   };
   for (const Case& c : cases) {
     std::vector<RoadEventPoint> trip = straightTrip(100);
@@ -199,7 +203,7 @@ TEST_F(GreedySpanningPoints, CorneringPointsBeyondTheBudgetAreSpreadAlongTheTrip
     EXPECT_TRUE(std::includes(selected.begin(), selected.end(), edgesAndCornering.begin(),
                               edgesAndCornering.end()))
         << c.name;
-    EXPECT_EQ(spacing.size(), 3 - c.cornering.size()) << c.name;
+    EXPECT_EQ(spacing.size(), c.cornering.size() < 3 ? 3 - c.cornering.size() : 0) << c.name;
     for (uint32_t s : spacing) EXPECT_TRUE(s > c.lastCornering + 1 && s < 93) << c.name << " " << s;
     EXPECT_LE(selected.size(), 19u) << c.name;
   }
@@ -207,16 +211,17 @@ TEST_F(GreedySpanningPoints, CorneringPointsBeyondTheBudgetAreSpreadAlongTheTrip
 
 TEST_F(GreedySpanningPoints, CorneringPlacesTieToTheEarlierPoint) {
   // Every point at one place: ranks stand in for the trip's length. One
-  // request: bound 10; E = 4 leaves R = 2. Cornering points 21, 41, 61, 81, 91
-  // at ranks 1..5 of a length of 6: the places 1.5 and 4.5 fall exactly
-  // between two of them, and the earlier is kept.
+  // request: bound 10; E = 4 takes 7 edge points and leaves room for 3.
+  // Cornering points follow 20, 30, ..., 90 at ranks 1..8 of a length of 9:
+  // the places 1.5, 4.5 and 7.5 fall exactly between two of them, and the
+  // earlier is kept.
   std::vector<RoadEventPoint> trip(100, at(10.0, 20.0));
-  for (size_t i : {20, 40, 60, 80, 90}) trip[i].mtype = PointType::CORNERING;
+  for (size_t i = 20; i <= 90; i += 10) trip[i].mtype = PointType::CORNERING;
   TripDirectionSettings::setEdgePriorityPointsCount(4);
   TripDirectionSettings::setCorneringPointCount(1);
   Indices expected;
   range(expected, 0, 3);
-  expected.insert(expected.end(), {21, 81});
+  expected.insert(expected.end(), {21, 51, 81});
   range(expected, 97, 99);
   EXPECT_EQ(selectGreedy(trip, kPointsInRequest, 1), expected);
 }
@@ -454,7 +459,8 @@ std::vector<IndexPoint> naiveGreedy(const std::vector<RoadEventPoint>& points,
     }
   }
   std::vector<IndexPoint> keptCornering = cornering;
-  if (static_cast<int64_t>(cornering.size()) > std::max<int64_t>(remaining, 0)) {
+  const int64_t room = bound - static_cast<int64_t>(result.size());
+  if (static_cast<int64_t>(cornering.size()) > room) {
     // Places along the trip, first valid point to last through the cornering
     // points; ranks when that length is not a positive number.
     std::vector<double> places;
@@ -471,9 +477,8 @@ std::vector<IndexPoint> naiveGreedy(const std::vector<RoadEventPoint>& points,
       length = static_cast<double>(places.size() + 1);
     }
     keptCornering.clear();
-    const int64_t budget = std::max<int64_t>(remaining, 0);
-    for (int64_t j = 0; j < budget; ++j) {
-      const double target = (static_cast<double>(j) + 0.5) * (length / static_cast<double>(budget));
+    for (int64_t j = 0; j < room; ++j) {
+      const double target = (static_cast<double>(j) + 0.5) * (length / static_cast<double>(room));
       size_t nearest = 0;
       for (size_t k = 1; k < places.size(); ++k) {
         if (std::fabs(places[k] - target) < std::fabs(places[nearest] - target)) nearest = k;

@@ -9,9 +9,13 @@
 //  - the important points are in index order, name valid trip points, and only
 //    shrink after the trip was set: a refinement removes exactly the entries
 //    whose index it reports, a failed operation removes nothing;
-//  - the requests hold at most 10 points each, no more requests than the
-//    maximum request count, chained by one shared point, and they are the
-//    important points (or the suspected pairs, which are important points);
+//  - there are never more important points than the template's requests
+//    carry (64), and the requests hold every one of them that the maximum
+//    request count of the moment leaves room for: at most 10 points each, no
+//    more requests than the maximum request count, chained by one shared
+//    point (the suspected pairs' requests hold important points);
+//  - a caller that answers every leg of every request gets no failure from
+//    detection, bypass refinement or the turn filter;
 //  - reported indices are trip positions; the turn filter reports current
 //    important points only;
 //  - hasError tells whether the last computing operation failed, with one of
@@ -44,6 +48,9 @@ namespace {
 constexpr size_t kMaxPoints = 3000;
 constexpr size_t kMaxFacades = 3;
 constexpr size_t kPointsPerRequest = 10;
+// What the requests of the template's configuration (7 requests) carry, the
+// most important points a facade chooses.
+constexpr size_t kMostImportantPoints = 64;
 
 const std::string kEmptyLists = "lists can not be empty";
 const std::string kCountMismatch =
@@ -58,7 +65,15 @@ struct Tracked {
   std::string lastFailure;             // the message of the last failure
   size_t importantLegs = 0;            // legs of the last important-point requests
   size_t suspectedLegs = 0;            // legs of the last suspected-pair requests
+  int32_t suspectedRequestCount = 0;   // the maximum request count they were made with
 };
+
+// The points that chained requests of 10 carry with the maximum request count
+// of this moment.
+size_t requestCapacity() {
+  const int64_t requests = TripDirectionSettings::getMaxRequestCount();
+  return requests <= 0 ? 0 : static_cast<size_t>(1 + requests * (kPointsPerRequest - 1));
+}
 
 bool samePoint(const RoadEventPoint& a, const RoadEventPoint& b) {
   return fuzzcheck::sameBits(a.lat, b.lat) && fuzzcheck::sameBits(a.lng, b.lng) &&
@@ -109,9 +124,10 @@ std::vector<int64_t> checkImportantPoints(Tracked& t) {
     if (k > 0) FUZZ_CHECK(indices[k - 1] <= indices[k]);
   }
 
+  FUZZ_CHECK(indices.size() <= kMostImportantPoints);
   const Requests requests = facade.getImportantPoints();
   const std::vector<LatLng> covered = checkRequests(requests);
-  FUZZ_CHECK(covered.size() <= indices.size());
+  FUZZ_CHECK(covered.size() == std::min(indices.size(), requestCapacity()));
   for (size_t k = 0; k < covered.size(); ++k) {
     FUZZ_CHECK(sameLatLng(covered[k], latLngOf(trip[indices[k]])));
   }
@@ -154,9 +170,13 @@ std::vector<int64_t> legDistances(FuzzInput& in, size_t expected) {
 
 void suspectedDistances(FuzzInput& in, Tracked& t) {
   const std::vector<int64_t> before = checkImportantPoints(t);
-  const Requests requests =
-      t.facade->getPointsOfSuspectedDistances(legDistances(in, t.importantLegs));
+  const std::vector<int64_t> distances = legDistances(in, t.importantLegs);
+  const Requests requests = t.facade->getPointsOfSuspectedDistances(distances);
   checkError(t, {&kEmptyLists, &kCountMismatch});
+  // Every leg of every request answered: no failure.
+  if (t.importantLegs > 0 && distances.size() == t.importantLegs) {
+    FUZZ_CHECK(!t.facade->hasError());
+  }
   if (t.facade->hasError()) FUZZ_CHECK(requests.empty());
   // Every point of the pairs is an important point.
   for (const LatLng& point : checkRequests(requests)) {
@@ -165,14 +185,21 @@ void suspectedDistances(FuzzInput& in, Tracked& t) {
     }));
   }
   t.suspectedLegs = legsOf(requests);
+  t.suspectedRequestCount = TripDirectionSettings::getMaxRequestCount();
   FUZZ_CHECK(checkImportantPoints(t) == before);
 }
 
 void refineByBypasses(FuzzInput& in, Tracked& t) {
   const std::vector<int64_t> before = checkImportantPoints(t);
-  const std::vector<int64_t> incorrect =
-      t.facade->refineRoadEventPoints(legDistances(in, t.suspectedLegs));
+  const std::vector<int64_t> distances = legDistances(in, t.suspectedLegs);
+  const std::vector<int64_t> incorrect = t.facade->refineRoadEventPoints(distances);
   checkError(t, {&kEmptyLists, &kCountMismatch});
+  // Every leg of every bypass request answered (with the request count they
+  // were made with): no failure, however many pairs the requests left out.
+  if (!before.empty() && t.suspectedLegs > 0 && distances.size() == t.suspectedLegs &&
+      t.suspectedRequestCount == TripDirectionSettings::getMaxRequestCount()) {
+    FUZZ_CHECK(!t.facade->hasError());
+  }
   if (t.facade->hasError()) {
     FUZZ_CHECK(incorrect == t.lastIncorrect);
     FUZZ_CHECK(checkImportantPoints(t) == before);
@@ -189,13 +216,16 @@ void refineByTurns(FuzzInput& in, Tracked& t) {
   const std::vector<int64_t> before = checkImportantPoints(t);
   const size_t legs = before.empty() ? 0 : before.size() - 1;
   const std::vector<int64_t> distances = legDistances(in, t.importantLegs);
-  const size_t scoreCount = in.op(8) == 0 ? in.count(legs + 3) : legs;
+  // One score per leg of the points, or per leg their requests carry.
+  const size_t expected = in.flag() ? legs : t.importantLegs;
+  const size_t scoreCount = in.op(8) == 0 ? in.count(legs + 3) : expected;
   std::vector<double> scores(scoreCount);
   for (double& score : scores) score = in.flag() ? in.count(8) * 0.5 : in.anyDouble();
 
   const std::vector<int64_t> incorrect = t.facade->refinePointsWithTurnFilter(distances, scores);
   checkError(t, {&kTurnMismatch});
-  const bool countMatches = !before.empty() && scoreCount == before.size() - 1;
+  const bool countMatches =
+      !before.empty() && (scoreCount == legs || scoreCount == t.importantLegs);
   FUZZ_CHECK(t.facade->hasError() == !countMatches);
   if (t.facade->hasError()) {
     FUZZ_CHECK(incorrect.empty());
@@ -237,6 +267,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         t.trip = in.trip(kMaxPoints);
         t.facade->setRoadEventPoints(t.trip);
         t.lastIncorrect.clear();
+        t.suspectedLegs = 0;  // the new trip has no suspected pairs
         break;
       case 2:
         suspectedDistances(in, t);

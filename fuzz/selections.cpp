@@ -5,11 +5,14 @@
 // Checks on every selection: each element names a valid trip point at its
 // trip position and carries that point's values; the elements are in index
 // order (strictly for all but the greedy selection, which may repeat a
-// point); the divide selection equals the simple one, and so does the greedy
-// selection of a trip that fits its requests; the highest-priority selection
+// point); the greedy selection never holds more points than its requests
+// carry (none when its configuration allows no request); the divide selection
+// equals the simple one, and so does the greedy selection of a trip that fits
+// its requests when the simple selection does; the highest-priority selection
 // keeps its last ranked list and never selects more points than it ranked.
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -62,6 +65,20 @@ bool sameIndices(const std::vector<IndexPoint>& a, const std::vector<IndexPoint>
     if (a[k].index != b[k].index) return false;
   }
   return true;
+}
+
+// The most points the greedy selection may return: what its requests carry
+// (less when the configuration's product saturates), none when its
+// configuration allows no request.
+size_t greedyBound(const GreedySpanningPointsAlgorithm& greedy) {
+  const int64_t p = greedy.getPointsInRequest();
+  const int64_t r = greedy.getMaxRequestCount();
+  if (p <= 0 || r <= 0) return 0;
+  const int64_t carried = 1 + r * (p - 1);
+  const int64_t bound = greedy.getLocalMaximum(greedy.getMaxPointsCount());
+  FUZZ_CHECK(bound >= 1 && bound <= carried);
+  if (p * r <= std::numeric_limits<int32_t>::max()) FUZZ_CHECK(bound == carried);
+  return static_cast<size_t>(bound);
 }
 
 size_t validCount(const std::vector<RoadEventPoint>& points) {
@@ -160,9 +177,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       case 4: {
         const std::vector<IndexPoint> byGreedy = greedy.getSpanningPoints(points);
         checkSelection(byGreedy, points, false);
-        if (points.size() <=
-            static_cast<size_t>(greedy.getMaxPointsCount() < 0 ? 0 : greedy.getMaxPointsCount())) {
-          FUZZ_CHECK(sameIndices(byGreedy, simple.getSpanningPoints(points)));
+        const size_t bound = greedyBound(greedy);
+        FUZZ_CHECK(byGreedy.size() <= bound);
+        const std::vector<IndexPoint> bySimple = simple.getSpanningPoints(points);
+        if (points.size() <= static_cast<size_t>(
+                                 greedy.getMaxPointsCount() < 0 ? 0 : greedy.getMaxPointsCount()) &&
+            bySimple.size() <= bound) {
+          FUZZ_CHECK(sameIndices(byGreedy, bySimple));
         }
         lastSelection = byGreedy;
         break;

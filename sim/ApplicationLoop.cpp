@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstddef>
 #include <utility>
 
@@ -87,6 +88,15 @@ std::vector<double> RoutedRequests::turnScores() const {
   return result;
 }
 
+size_t RoutedRequests::pointCount() const { return chainedPoints(requests).size(); }
+
+double RoutedRequests::metres() const {
+  double total = 0.0;
+  for (const DirectionsLeg& leg : legs)
+    total += static_cast<double>(std::max<int64_t>(leg.distance, 0));
+  return total;
+}
+
 GlitchTally& GlitchTally::operator+=(const GlitchTally& other) {
   glitches += other.glitches;
   importantGlitches += other.importantGlitches;
@@ -126,6 +136,42 @@ GlitchTally tallyGlitches(const std::vector<size_t>& glitches, const LoopOutcome
   tally.glitchesByDistance = countGlitches(byDistance);
   tally.removedByTurns = static_cast<int>(byTurns.size());
   tally.glitchesByTurns = countGlitches(byTurns);
+  return tally;
+}
+
+double RouteTally::meanLengthError() const {
+  return trips == 0 ? 0.0 : lengthErrorSum / static_cast<double>(trips);
+}
+
+RouteTally& RouteTally::operator+=(const RouteTally& other) {
+  trips += other.trips;
+  uncoveredTrips += other.uncoveredTrips;
+  glitchesLeft += other.glitchesLeft;
+  lengthErrorSum += other.lengthErrorSum;
+  worstLengthError = std::max(worstLengthError, other.worstLengthError);
+  return *this;
+}
+
+RouteTally tallyRoute(const Drive& drive, const LoopOutcome& outcome) {
+  RouteTally tally;
+  tally.trips = 1;
+  const size_t finalCarried = outcome.finalRoute.pointCount();
+  const bool uncovered = outcome.importantRoute.pointCount() < outcome.importantIndices.size() ||
+                         finalCarried < outcome.finalIndices.size();
+  tally.uncoveredTrips = uncovered ? 1 : 0;
+  const size_t carried = std::min(finalCarried, outcome.finalIndices.size());
+  for (size_t k = 0; k < carried; ++k) {
+    const int64_t index = outcome.finalIndices[k];
+    if (std::any_of(drive.glitches.begin(), drive.glitches.end(),
+                    [index](size_t g) { return static_cast<int64_t>(g) == index; })) {
+      ++tally.glitchesLeft;
+    }
+  }
+  if (drive.drivenMetres > 0.0) {
+    tally.lengthErrorSum =
+        std::fabs(outcome.finalRoute.metres() - drive.drivenMetres) / drive.drivenMetres;
+  }
+  tally.worstLengthError = tally.lengthErrorSum;
   return tally;
 }
 

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "Drive.hpp"
 #include "RoadDirections.hpp"
 #include "razazozovu/LatLng.hpp"
 #include "razazozovu/ListImportantPointsInterface.hpp"
@@ -27,6 +28,10 @@ struct RoutedRequests {
 
   std::vector<int64_t> distances() const;  // metres, one per leg
   std::vector<double> turnScores() const;  // one per leg
+  // Points the chained requests carry, the shared point of two requests once.
+  size_t pointCount() const;
+  // Road length of all legs, metres; a leg without a road counts 0.
+  double metres() const;
 };
 
 // A suspected place: the important point in the middle of a detour and the
@@ -69,6 +74,23 @@ struct GlitchTally {
 };
 
 GlitchTally tallyGlitches(const std::vector<size_t>& glitches, const LoopOutcome& outcome);
+
+// How the loop served trips as a whole: whether the requests carried every
+// important point, how long the final route is against the distance driven
+// and how many glitches it still runs through. Length errors are relative:
+// |route - driven| / driven.
+struct RouteTally {
+  int trips = 0;
+  int uncoveredTrips = 0;  // the first or the final requests left an important point out
+  int glitchesLeft = 0;    // glitches among the points the final requests carry
+  double lengthErrorSum = 0.0;
+  double worstLengthError = 0.0;
+
+  double meanLengthError() const;  // 0 without trips
+  RouteTally& operator+=(const RouteTally& other);
+};
+
+RouteTally tallyRoute(const Drive& drive, const LoopOutcome& outcome);
 
 // Runs the whole loop on a fresh facade. Failures the facade records are
 // collected in `errors`; the loop goes on with the fallbacks, as the

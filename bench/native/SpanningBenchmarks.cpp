@@ -31,6 +31,22 @@ BENCHMARK(greedySelection)
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);
 
+// The common case: few cornering points, all of which the selection keeps.
+void greedySelectionFewCornering(benchmark::State& state) {
+  const std::vector<RoadEventPoint>& trip =
+      bench::fewCorneringTripOfSize(static_cast<size_t>(state.range(0)));
+  GreedySpanningPointsAlgorithm greedy(POINTS_PER_REQUEST, REQUEST_COUNT);
+  bench::timeAgainstFloor(
+      state, "greedy, few cornering", trip, [] { return 0; },
+      [&](int) { return greedy.getSpanningPoints(trip); });
+}
+BENCHMARK(greedySelectionFewCornering)
+    ->Name("GreedySelectionFewCornering")
+    ->RangeMultiplier(10)
+    ->Range(1000, 1000000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
+
 void highestPrioritySelection(benchmark::State& state) {
   const std::vector<RoadEventPoint>& trip = bench::tripOfSize(static_cast<size_t>(state.range(0)));
   // A fresh object per round: it keeps its last selection, whose capacity a

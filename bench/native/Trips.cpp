@@ -1,5 +1,6 @@
 #include "Trips.hpp"
 
+#include <algorithm>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -28,6 +29,24 @@ const std::vector<razazozovu::RoadEventPoint>& tripOfSize(size_t pointCount) {
       point.time += dayShift;
       trip.push_back(point);
     }
+  }
+  return trips.emplace(pointCount, std::move(trip)).first->second;
+}
+
+const std::vector<razazozovu::RoadEventPoint>& fewCorneringTripOfSize(size_t pointCount) {
+  static std::map<size_t, std::vector<razazozovu::RoadEventPoint>> trips;
+  auto found = trips.find(pointCount);
+  if (found != trips.end()) return found->second;
+  std::vector<razazozovu::RoadEventPoint> trip = tripOfSize(pointCount);
+  const auto isCornering = [](const razazozovu::RoadEventPoint& p) {
+    return p.mtype == razazozovu::PointType::CORNERING;
+  };
+  const size_t cornering =
+      static_cast<size_t>(std::count_if(trip.begin(), trip.end(), isCornering));
+  const size_t stride = (cornering + FEW_CORNERING_POINTS - 1) / FEW_CORNERING_POINTS;
+  size_t seen = 0;
+  for (razazozovu::RoadEventPoint& point : trip) {
+    if (isCornering(point) && seen++ % stride != 0) point.mtype = razazozovu::PointType::GPS_FIX;
   }
   return trips.emplace(pointCount, std::move(trip)).first->second;
 }

@@ -16,6 +16,12 @@ namespace bench {
 
 const std::vector<razazozovu::RoadEventPoint>& tripOfSize(size_t pointCount);
 
+// tripOfSize(n) with no more than FEW_CORNERING_POINTS of its CORNERING
+// points kept, spread over the trip; the others become GPS fixes. Few enough
+// that the selection takes every point that follows one.
+constexpr size_t FEW_CORNERING_POINTS = 8;
+const std::vector<razazozovu::RoadEventPoint>& fewCorneringTripOfSize(size_t pointCount);
+
 // The day's drive that tripOfSize cuts or repeats, with its city and the
 // driving events it reported.
 const sim::Scenario& dayScenario();

@@ -101,9 +101,11 @@ const std::vector<int64_t>& FilterPointsAlgo::getIncorrectIndexesBySuspectedPoin
   if (legDistances.size() != approximations.size()) throw std::logic_error(kCountMismatch);
   incorrectIndexes.clear();
   const bool sameList = lookup == SetLookup::EXACT_POSITIONS;
-  for (size_t k = 0; k < indexSets.size(); ++k) {
+  // Sets whose bypass is beyond the legs given (not carried by the requests)
+  // are left undecided.
+  for (size_t k = 0; k < indexSets.size() && 2 * k < approximations.size(); ++k) {
     const size_t bypassLeg = 2 * k;
-    if (approximations.at(bypassLeg) == kNotMeasured) continue;
+    if (approximations[bypassLeg] == kNotMeasured) continue;
     const SuspectedIndexSet& set = indexSets[k];
     // A set made on an earlier form of the list whose points are gone has
     // nothing left to decide.

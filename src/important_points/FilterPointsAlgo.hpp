@@ -65,7 +65,8 @@ class RAZAZOZOVU_EXPORT FilterPointsAlgo {
                                                      double coefficient);
 
   // Set k's bypass is leg 2k of the suspected-pair requests: legDistances and
-  // approximations are those legs' road distances and approximations. A set
+  // approximations are those legs' road distances and approximations, all of
+  // them or the first ones (a set whose bypass is beyond them is left). A set
   // whose bypass was not measured (-1) is skipped. Fills incorrectIndexes
   // with every set's getRemoveIndex, a repeat of the last entry left out;
   // kept marks land on the entries of importantPoints. Throws

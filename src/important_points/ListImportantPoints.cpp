@@ -23,6 +23,16 @@ constexpr const char* kTurnCountMismatch =
 // differ by at most getSlightTurnFactor times this.
 constexpr double kSlightTurnScale = 1.5;
 
+// The approximations that a caller's leg distances answer: all of them, or
+// the first `carried` when the caller answered exactly the legs the requests
+// carry and those are fewer (copied into share).
+const std::vector<int64_t>& answeredApproximations(const std::vector<int64_t>& all, size_t answered,
+                                                   size_t carried, std::vector<int64_t>& share) {
+  if (answered != carried || carried >= all.size()) return all;
+  share.assign(all.begin(), all.begin() + static_cast<std::ptrdiff_t>(carried));
+  return share;
+}
+
 }  // namespace
 
 std::shared_ptr<razazozovu::ListImportantPointsInterface>
@@ -80,6 +90,14 @@ std::vector<std::vector<LatLng>> ListImportantPoints::splitSpanningPoints(
   return requests;
 }
 
+size_t ListImportantPoints::carriedLegCount(size_t count) const {
+  const int64_t requestCount = TripDirectionSettings::getMaxRequestCount();
+  if (count == 0 || requestCount <= 0) return 0;
+  // Chained requests of c points hold 1 + requests * (c - 1) points.
+  const int64_t capacity = 1 + requestCount * (static_cast<int64_t>(pointsPerRequest) - 1);
+  return std::min(count, static_cast<size_t>(capacity)) - 1;
+}
+
 std::vector<int64_t> ListImportantPoints::getImportantPointIndices() {
   std::vector<int64_t> indices;
   indices.reserve(state.importantPoints.size());
@@ -110,8 +128,12 @@ std::vector<std::vector<LatLng>> ListImportantPoints::getPointsOfSuspectedDistan
   try {
     state.suspectedPoints.clear();
     if (state.importantPoints.empty() || legDistances.empty()) throw std::logic_error(kEmptyLists);
-    const std::vector<int64_t>& approximations =
-        filter.calcApproximateDistances(state.points, state.importantPoints, true);
+    // Legs beyond the requests (the maximum request count lowered since the
+    // points were chosen) are left out when the caller answered the others.
+    std::vector<int64_t> carriedShare;
+    const std::vector<int64_t>& approximations = answeredApproximations(
+        filter.calcApproximateDistances(state.points, state.importantPoints, true),
+        legDistances.size(), carriedLegCount(state.importantPoints.size()), carriedShare);
     // The pairs become the facade's only with their requests made: a failure
     // leaves none, as any failed detection does.
     std::vector<IndexPoint> suspected = filter.getPointsOfSuspectedDistances(
@@ -131,8 +153,12 @@ std::vector<int64_t> ListImportantPoints::refineRoadEventPoints(
   errorFlag = false;
   try {
     if (state.importantPoints.empty() || legDistances.empty()) throw std::logic_error(kEmptyLists);
-    const std::vector<int64_t>& approximations =
-        filter.calcApproximateDistances(state.points, state.suspectedPoints, false);
+    // More pairs than the bypass requests carry: the caller's distances
+    // decide the sets whose bypass was carried, the others are left.
+    std::vector<int64_t> carriedShare;
+    const std::vector<int64_t>& approximations = answeredApproximations(
+        filter.calcApproximateDistances(state.points, state.suspectedPoints, false),
+        legDistances.size(), carriedLegCount(state.suspectedPoints.size()), carriedShare);
     // The sets hold positions in the list the detection saw: exact while the
     // list is unchanged, otherwise the points are found again by trip index
     // (a refinement since has removed some; sets whose points are gone are
@@ -167,14 +193,17 @@ std::vector<int64_t> ListImportantPoints::refinePointsWithTurnFilter(
   try {
     const std::vector<IndexPoint>& important = state.importantPoints;
     const size_t count = important.size();
-    if (count == 0 || turnScores.size() != count - 1) throw std::logic_error(kTurnCountMismatch);
+    const size_t legs = turnScores.size();
+    if (count == 0 || (legs != count - 1 && legs != carriedLegCount(count))) {
+      throw std::logic_error(kTurnCountMismatch);
+    }
     // turnsAround[k]: the turns of the two legs that meet at important point k + 1.
     std::vector<double> turnsAround;
-    for (size_t k = 0; k + 2 < count; ++k) {
+    for (size_t k = 0; k + 1 < legs; ++k) {
       turnsAround.push_back(turnScores.at(k) + turnScores.at(k + 1));
     }
-    // Legs with a leg on each side: 1 .. count - 3.
-    for (size_t leg = 1; leg + 2 < count; ++leg) {
+    // Legs with a leg on each side: 1 .. legs - 2.
+    for (size_t leg = 1; leg + 1 < legs; ++leg) {
       if (turnScores.at(leg) < TripDirectionSettings::getStraightRoadMaxTurnScore()) continue;
       const double limit = TripDirectionSettings::getSlightTurnFactor() * kSlightTurnScale;
       const double before = turnsAround.at(leg - 1);  // around important point leg

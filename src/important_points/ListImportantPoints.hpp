@@ -5,6 +5,13 @@
 // getImportantPoints cuts them into chained requests; the three computing
 // operations (getPointsOfSuspectedDistances, refineRoadEventPoints,
 // refinePointsWithTurnFilter) record their failures instead of throwing.
+// Each takes one value per leg of its list (the important points, or the
+// suspected pairs for refineRoadEventPoints), or one per leg that the list's
+// requests carry when those are fewer: a caller that answers every leg of
+// every request never gets a count error. Legs beyond the requests are left
+// as they are (with the default settings only the suspected pairs can
+// outnumber their requests; the important points can when the maximum
+// request count was lowered after the template was made).
 // A failed operation, memory running out included, leaves the trip, the
 // important points, their kept marks and the last refinement's indices as
 // they were (a failed detection leaves no suspected pairs, as the detection
@@ -90,6 +97,10 @@ class RAZAZOZOVU_EXPORT ListImportantPoints : public razazozovu::ListImportantPo
   // Removes the points named by indexes from the important points; a change
   // starts a new generation of the list.
   void excludeFromImportantPoints(const std::vector<int64_t>& indexes) noexcept;
+  // Legs between the consecutive points of a list of count points that its
+  // requests carry, with the maximum request count of this moment: count - 1
+  // while every point is in a request.
+  size_t carriedLegCount(size_t count) const;
 
   GreedySpanningPointsAlgorithm spanningAlgorithm;
   FilterPointsAlgo filter;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <utility>
 
 #include "common/NumericConversion.hpp"
 #include "geo/DistanceEarth.hpp"
@@ -126,11 +128,94 @@ struct ResumePoint {
 
 // The one walk over the whole trip, and what it finds.
 struct LayerPlan {
-  std::vector<size_t> layeredPositions;  // edge and cornering points, ascending
+  // Edge and cornering points, ascending: the E head edge points, then the
+  // cornering points, then the tail edge points.
+  std::vector<size_t> layeredPositions;
+  size_t corneringCount = 0;
   // The spacing layer's choice: trip positions, ascending; a candidate chosen
   // twice appears twice in a row.
   std::vector<size_t> spacingPositions;
 };
+
+// Positions of the trip's first and last valid points; the trip has one.
+std::pair<size_t, size_t> validEnds(const std::vector<RoadEventPoint>& points) {
+  size_t first = 0;
+  while (!spanning::isValidPoint(points[first])) ++first;
+  size_t last = points.size() - 1;
+  while (!spanning::isValidPoint(points[last])) --last;
+  return {first, last};
+}
+
+// Where each cornering point lies along the trip, and the trip's length:
+// great-circle steps from the first valid point through the cornering points
+// (ascending positions) to the last valid point. When that length is not a
+// positive number (every point at one place, or coordinates that are not
+// numbers), the points' ranks stand in for it.
+std::vector<double> placesAlongTrip(const std::vector<RoadEventPoint>& points,
+                                    const std::vector<size_t>& cornering, double& length) {
+  const auto [first, last] = validEnds(points);
+  std::vector<double> places;
+  places.reserve(cornering.size());
+  size_t previous = first;
+  length = 0.0;
+  for (size_t position : cornering) {
+    length += GreedySpanningPointsAlgorithm::getDistance(points[previous], points[position]);
+    places.push_back(length);
+    previous = position;
+  }
+  length += GreedySpanningPointsAlgorithm::getDistance(points[previous], points[last]);
+  if (std::isfinite(length) && length > 0.0) return places;
+  for (size_t k = 0; k < places.size(); ++k) places[k] = static_cast<double>(k + 1);
+  length = static_cast<double>(places.size() + 1);
+  return places;
+}
+
+// At most budget of the cornering points (ascending positions), spread along
+// the trip: for each of budget places evenly spaced along its length (the
+// middles of budget equal stretches), the cornering point nearest to it, the
+// earliest of those equally near. A point nearest to several places is kept
+// once.
+std::vector<size_t> spreadCornering(const std::vector<RoadEventPoint>& points,
+                                    const std::vector<size_t>& cornering, size_t budget) {
+  std::vector<size_t> kept;
+  if (budget == 0) return kept;
+  double length = 0.0;
+  const std::vector<double> places = placesAlongTrip(points, cornering, length);
+  const double stretch = length / static_cast<double>(budget);
+  size_t after = 0;      // the first point at or beyond the target
+  size_t runBefore = 0;  // the first point of the run of equal places just before it
+  for (size_t j = 0; j < budget; ++j) {
+    const double target = (static_cast<double>(j) + 0.5) * stretch;
+    for (; after < places.size() && places[after] < target; ++after) {
+      if (after == 0 || places[after] != places[after - 1]) runBefore = after;
+    }
+    size_t nearest = after;
+    if (after == places.size() ||
+        (after > 0 && target - places[after - 1] <= places[after] - target)) {
+      nearest = runBefore;
+    }
+    if (kept.empty() || kept.back() != cornering[nearest]) kept.push_back(cornering[nearest]);
+  }
+  return kept;
+}
+
+// The cornering layer in the room the edge zones leave of the bound: every
+// cornering point when they fit, otherwise a spread of them (the others are
+// dropped from plan.layeredPositions). Returns how many it keeps.
+int64_t keepCornering(const std::vector<RoadEventPoint>& points, size_t edge, int64_t room,
+                      LayerPlan& plan) {
+  const size_t count = plan.corneringCount;
+  if (count == 0 || static_cast<int64_t>(count) <= room) return static_cast<int64_t>(count);
+  std::vector<size_t>& layered = plan.layeredPositions;
+  const auto begin = layered.begin() + static_cast<std::ptrdiff_t>(edge);
+  const auto end = begin + static_cast<std::ptrdiff_t>(count);
+  const std::vector<size_t> kept = spreadCornering(points, std::vector<size_t>(begin, end),
+                                                   room > 0 ? static_cast<size_t>(room) : 0);
+  const auto keptEnd = std::copy(kept.begin(), kept.end(), begin);
+  layered.erase(keptEnd, end);
+  plan.corneringCount = kept.size();
+  return static_cast<int64_t>(kept.size());
+}
 
 // Finds the trip positions of the spacing candidates numbered (from 0, in trip
 // order) as chosen, which ascend, walking only from the nearest resume point.
@@ -168,8 +253,9 @@ std::vector<size_t> spacingPositionsOf(const std::vector<RoadEventPoint>& points
   return positions;
 }
 
-// Sorts the trip into layers and runs the spacing layer. remaining is R after
-// the edge zones.
+// Sorts the trip into layers and runs the spacing layer. remaining is R, the
+// bound less 2E; the edge zones hold 2E - 1 points (none for E = 0), and the
+// cornering layer has the room they leave, the spacing layer what is left of R.
 LayerPlan planLayers(const std::vector<RoadEventPoint>& points, const EdgeZones& zones, size_t edge,
                      int32_t lookBack, int64_t remaining) {
   LayerPlan plan;
@@ -192,7 +278,7 @@ LayerPlan planLayers(const std::vector<RoadEventPoint>& points, const EdgeZones&
         break;
       case LayerSorter::Layer::CORNERING:
         plan.layeredPositions.push_back(position);
-        --remaining;
+        ++plan.corneringCount;
         break;
       case LayerSorter::Layer::SPACING: {
         double gap = 0.0;
@@ -213,6 +299,8 @@ LayerPlan planLayers(const std::vector<RoadEventPoint>& points, const EdgeZones&
     }
   }
 
+  const int64_t room = remaining + (edge > 0 ? 1 : 0);
+  remaining -= keepCornering(points, edge, room, plan);
   if (remaining <= 0 || gaps.size() < 2) return plan;
   std::vector<size_t> chosen;
   chosen.reserve(
@@ -253,19 +341,26 @@ GreedySpanningPointsAlgorithm::GreedySpanningPointsAlgorithm(int32_t pointsPerRe
 
 std::vector<IndexPoint> GreedySpanningPointsAlgorithm::getSpanningPoints(
     const std::vector<RoadEventPoint>& points) {
-  // maxPointsCount is positive once both factors are.
-  if (pointsInRequest <= 0 || maxRequestCount <= 0 ||
-      points.size() <= static_cast<size_t>(maxPointsCount)) {
-    return SimpleSpanningPointsAlgorithm::getSpanningPoints(points);
-  }
+  // No request can carry a point: the bound is 0. Otherwise it is at least 1.
+  if (pointsInRequest <= 0 || maxRequestCount <= 0) return {};
+  const size_t bound = static_cast<size_t>(getLocalMaximum(maxPointsCount));
   const int32_t edgeSetting = TripDirectionSettings::getEdgePriorityPointsCount();
-  if (edgeSetting < 0) return SimpleSpanningPointsAlgorithm::getSpanningPoints(points);
-  const size_t edge = static_cast<size_t>(edgeSetting);
-  const EdgeZones zones = findEdgeZones(points, edge);
-  if (!zones.enoughCandidates) return SimpleSpanningPointsAlgorithm::getSpanningPoints(points);
+  const size_t settingEdge = edgeSetting > 0 ? static_cast<size_t>(edgeSetting) : 0;
+  // The simple selection for a trip that fits its requests, a negative edge
+  // count or fewer than 2E candidates, as long as it fits the bound.
+  const bool reduce = points.size() > static_cast<size_t>(maxPointsCount) && edgeSetting >= 0;
+  EdgeZones zones = reduce ? findEdgeZones(points, settingEdge) : EdgeZones{};
+  if (!zones.enoughCandidates) {
+    std::vector<IndexPoint> simple = SimpleSpanningPointsAlgorithm::getSpanningPoints(points);
+    if (simple.size() <= bound) return simple;
+  }
+  // The edge zones take at most the bound: E head and E - 1 tail points. The
+  // simple selection did not fit, or the zones were found for E: either way
+  // there are at least 2E candidates for the edge count used.
+  const size_t edge = std::min(settingEdge, (bound + 1) / 2);
+  if (edge != settingEdge || !zones.enoughCandidates) zones = findEdgeZones(points, edge);
   const int32_t lookBack = TripDirectionSettings::getCorneringPointCount();
-  const int64_t remaining =
-      static_cast<int64_t>(getLocalMaximum(maxPointsCount)) - 2 * static_cast<int64_t>(edge);
+  const int64_t remaining = static_cast<int64_t>(bound) - 2 * static_cast<int64_t>(edge);
 
   const LayerPlan plan = planLayers(points, zones, edge, lookBack, remaining);
 

@@ -1,28 +1,38 @@
 // The selection the directions pipeline uses.
 //
-// A trip of more than pointsInRequest * maxRequestCount points (valid or not)
-// is reduced in layers, with E = getEdgePriorityPointsCount and K =
+// Its result never holds more points than the chained requests of this
+// configuration carry: the bound getLocalMaximum(maxPointsCount), that is
+// 1 + maxRequestCount * (pointsInRequest - 1) (64 for 10 x 7). A
+// configuration that allows no request (pointsInRequest or maxRequestCount of
+// 0 or less, as given at construction) has the bound 0: every trip gives an
+// empty list.
+//
+// The simple selection is kept wherever it fits the bound and no reduction is
+// called for: a trip of at most maxPointsCount points (valid or not), a
+// negative E, or fewer than 2E candidates (the edge zones would overlap).
+// Every trip of at most the bound's number of points keeps it. Otherwise the
+// trip is reduced in layers,
+// with E = getEdgePriorityPointsCount (lowered to (bound + 1) / 2 when the
+// edge zones alone would exceed the bound; 0 when negative) and K =
 // getCorneringPointCount read at each call, over the candidates (the valid
 // points, repeated positions included, in trip order):
 //  - edge points: the first E and the last E - 1 candidates;
 //  - cornering points: each candidate strictly between the (E+1)-th and the
 //    E-th-from-last candidate that has a CORNERING point (valid or not) among
 //    the K trip points before it (the look-back stops at the trip's first
-//    point). The layer takes every such candidate, even beyond the bound;
-//  - spacing points: among the other candidates, points about every L / R
-//    metres of path, where L is the path length through them and R what is
-//    left of the local maximum (getLocalMaximum(maxPointsCount)) after the
-//    2E edge places and the cornering points. The first gap is measured from
-//    the trip's first point; a gap of more than twice the spacing takes the
-//    same point twice.
-// The result is ordered by index and may hold one point twice (both copies
-// share one point). Distances are metres.
-//
-// The simple selection is returned instead when the trip has at most
-// maxPointsCount points, when the configuration allows no request
-// (pointsInRequest or maxRequestCount of 0 or less, as given at construction),
-// when E is negative, or when fewer than 2E candidates exist (the edge zones
-// would overlap). The simple selection never exceeds the candidates.
+//    point). When there are more of them than the room the edge points leave
+//    (bound - 2E + 1; the bound for E = 0), that many are spread along the
+//    trip instead: for each of as many places evenly spaced along the trip
+//    (measured in great-circle steps from its first valid point through the
+//    cornering points to its last), the nearest cornering point, the earliest
+//    of those equally near, each point once;
+//  - spacing points: among the candidates of neither layer, points about
+//    every L / R' metres of path, where L is the path length through them and
+//    R' what is left of R = bound - 2E after the cornering points. The first
+//    gap is measured from the trip's first point; a gap of more than twice
+//    the spacing takes the same point twice.
+// So the layers never hold more points than the bound. The result is ordered by index and may hold
+// one point twice (both copies share one point). Distances are metres.
 //
 // A call walks the whole trip once: it sorts the points into layers while
 // measuring the spacing candidates (the edge zones are found first from both
@@ -32,7 +42,8 @@
 // exact size, IndexPoints made only for the points returned) it allocates the
 // gaps between consecutive spacing candidates (8 bytes each, so each gap is
 // computed once), the positions of the edge and cornering points and the
-// resume points.
+// resume points; with more cornering points than R, also their places along
+// the trip.
 #pragma once
 
 #include <cstddef>
@@ -50,7 +61,8 @@ class RAZAZOZOVU_EXPORT GreedySpanningPointsAlgorithm : public SimpleSpanningPoi
   std::vector<IndexPoint> getSpanningPoints(
       const std::vector<razazozovu::RoadEventPoint>& points) override;
 
-  // The local-maximum rule (spanning::localMaximum) over this configuration.
+  // The local-maximum rule (spanning::localMaximum) over this configuration;
+  // getLocalMaximum(getMaxPointsCount()) bounds the selection.
   int32_t getLocalMaximum(int32_t n) const;
   // Great-circle distance between two trip points, metres.
   static double getDistance(const razazozovu::RoadEventPoint& a,

@@ -39,11 +39,12 @@ TEST_F(FirstGet, TwoThreadsMakeOneTemplateThatKeepsTheMaxRequestCountOfThatMomen
     EXPECT_EQ(facade->getSpanningAlgorithm().getMaxRequestCount(), 2);
   }
 
-  // A facade made after the change still selects for two requests (only the
-  // 12 + 11 edge points of a 100-point trip), and plans with seven.
+  // A facade made after the change still selects for two requests (the 19
+  // points they carry, 10 + 9 edge points of a 100-point trip; the 12 + 11 of
+  // the setting used to be kept beyond them), and plans with seven.
   later->setRoadEventPoints(trip_points::eastward(100));
-  EXPECT_EQ(later->getImportantPointIndices().size(), 23u);
-  EXPECT_EQ(later->getImportantPoints().size(), 3u);
+  EXPECT_EQ(later->getImportantPointIndices().size(), 19u);
+  EXPECT_EQ(later->getImportantPoints().size(), 2u);
 }
 
 }  // namespace

@@ -62,6 +62,8 @@ INSTANTIATE_TEST_SUITE_P(
                      64,
                      7,
                      {{0, 10}, {9, 19}, {18, 28}, {27, 37}, {36, 46}, {45, 55}, {54, 64}}},
+        // A list the selection no longer makes (it keeps at most 64 points):
+        // planning itself still stops at 7 requests.
         PlanningCase{"SixtyFifthPointInNoRequest",
                      65,
                      7,
@@ -83,10 +85,11 @@ TEST_F(PlanningSettings, MaxRequestCountAtConstructionFixesSelectionNotPlanning)
   madeWithTwo.setRoadEventPoints(trip);
   madeWithSeven.setRoadEventPoints(trip);
 
-  // Two requests leave no room beyond the 12 + 11 edge points.
-  EXPECT_EQ(madeWithTwo.getImportantPointIndices().size(), 23u);
+  // Two requests carry 19 points: the edge zones shrink to 10 + 9 points
+  // (the 12 + 11 of the setting used to be kept, beyond the requests).
+  EXPECT_EQ(madeWithTwo.getImportantPointIndices().size(), 19u);
   EXPECT_GT(madeWithSeven.getImportantPointIndices().size(), 23u);
-  EXPECT_EQ(madeWithTwo.getImportantPoints().size(), 3u);  // 0-9, 9-18, 18-22
+  EXPECT_EQ(madeWithTwo.getImportantPoints().size(), 2u);  // 0-9, 9-18
 
   TripDirectionSettings::setMaxRequestCount(1);
   EXPECT_EQ(madeWithTwo.getImportantPoints().size(), 1u);

@@ -69,4 +69,44 @@ TEST(ApplicationLoopTest, SuspectedPlacesNameTheImportantPointsAroundEachDetour)
   }
 }
 
+// Two requests carrying five points, the second glitch among them; a sixth
+// final point beyond the requests is not in the route.
+TEST(RouteTallyTest, CountsCoverageGlitchesLeftAndLengthError) {
+  const auto request = [](std::initializer_list<double> lats) {
+    std::vector<razazozovu::LatLng> points;
+    for (double lat : lats) points.push_back({lat, 10.0, 0.0});
+    return points;
+  };
+  const auto legs = [](std::initializer_list<int64_t> metres) {
+    std::vector<sim::DirectionsLeg> result;
+    for (int64_t m : metres) result.push_back({m, 0.0, {}});
+    return result;
+  };
+  sim::Drive drive;
+  drive.drivenMetres = 1000.0;
+  drive.glitches = {3, 7, 40};
+  sim::LoopOutcome outcome;
+  outcome.importantIndices = {0, 3, 7, 9, 12};
+  outcome.importantRoute.requests = {request({1, 2, 3}), request({3, 4, 5})};
+  outcome.finalIndices = {0, 7, 9, 12, 20, 40};
+  outcome.finalRoute.requests = outcome.importantRoute.requests;
+  outcome.finalRoute.legs = legs({300, 200, -1, 400});  // no road on one leg: 0 m
+
+  sim::RouteTally tally = sim::tallyRoute(drive, outcome);
+  EXPECT_EQ(tally.trips, 1);
+  EXPECT_EQ(tally.uncoveredTrips, 1);  // 6 final points, 5 carried
+  EXPECT_EQ(tally.glitchesLeft, 1);    // 7 is carried, 40 is not
+  EXPECT_DOUBLE_EQ(tally.meanLengthError(), 0.1);
+
+  outcome.finalIndices.resize(5);
+  outcome.finalRoute.legs = legs({300, 200, 300, 400});
+  const sim::RouteTally covered = sim::tallyRoute(drive, outcome);
+  EXPECT_EQ(covered.uncoveredTrips, 0);
+  EXPECT_DOUBLE_EQ(covered.worstLengthError, 0.2);
+  tally += covered;
+  EXPECT_EQ(tally.trips, 2);
+  EXPECT_DOUBLE_EQ(tally.meanLengthError(), 0.15);
+  EXPECT_DOUBLE_EQ(tally.worstLengthError, 0.2);
+}
+
 }  // namespace

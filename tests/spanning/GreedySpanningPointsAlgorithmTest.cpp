@@ -81,23 +81,38 @@ TEST_F(GreedySpanningPoints, HundredPointTripKeepsEdgesAndSpreadsTheRest) {
   EXPECT_LE(selected.size(), 63u);
 }
 
-TEST_F(GreedySpanningPoints, TripOfAtMostMaxPointsCountTakesTheSimpleSelection) {
-  // Seventy points, one invalid and two at one position: the simple
-  // selection drops and collapses them.
+// Trips of up to 70 points used to take the simple selection even beyond the
+// 64 points the requests carry: now only where it fits.
+TEST_F(GreedySpanningPoints, TripsAroundTheBoundKeepTheSimpleSelectionOnlyWhereItFits) {
+  for (size_t count = 62; count <= 75; ++count) {
+    const std::vector<RoadEventPoint> trip = straightTrip(count);
+    const Indices selected = selectGreedy(trip);
+    if (count <= 64) {
+      EXPECT_EQ(selected, selectSimple(trip)) << count << " points";
+      continue;
+    }
+    // The layers: 12 head and 11 tail edge points, spacing points between.
+    EXPECT_LE(selected.size(), 63u) << count << " points";
+    EXPECT_EQ(selected.front(), 0u) << count << " points";
+    EXPECT_EQ(selected.back(), count - 1) << count << " points";
+    EXPECT_TRUE(std::adjacent_find(selected.begin(), selected.end(), std::greater_equal<>()) ==
+                selected.end())
+        << count << " points";
+    for (uint32_t tail = static_cast<uint32_t>(count) - 11; tail < count; ++tail)
+      EXPECT_EQ(std::count(selected.begin(), selected.end(), tail), 1) << count << " points";
+  }
+
+  // Seventy points, one invalid and two at one position: the simple selection
+  // drops and collapses them, and its 68 points do not fit.
   std::vector<RoadEventPoint> trip = straightTrip(70);
   trip[20] = kInvalid;
   trip[41] = trip[40];
-  EXPECT_EQ(selectGreedy(trip), selectSimple(trip));
   EXPECT_EQ(selectSimple(trip).size(), 68u);
-
-  // One point more takes the greedy selection: bounded by the local maximum.
-  trip.push_back(at(11.0, 20.0));
-  const Indices selected = selectGreedy(trip);
-  EXPECT_LE(selected.size(), 64u);
-  EXPECT_EQ(selected.front(), 0u);
-  EXPECT_EQ(selected.back(), 70u);
-  EXPECT_EQ(std::count(selected.begin(), selected.end(), 20u), 0);
-  EXPECT_TRUE(std::is_sorted(selected.begin(), selected.end()));
+  EXPECT_LE(selectGreedy(trip).size(), 64u);
+  // Five invalid points: its 64 points fit and are kept.
+  for (size_t i = 21; i < 25; ++i) trip[i] = kInvalid;
+  EXPECT_EQ(selectSimple(trip).size(), 64u);
+  EXPECT_EQ(selectGreedy(trip), selectSimple(trip));
 }
 
 struct CorneringCase {
@@ -106,73 +121,123 @@ struct CorneringCase {
 };
 
 TEST_F(GreedySpanningPoints, CorneringLayerTakesCandidatesShortlyAfterCornering) {
-  // E = 32 leaves R = 64 - 64 = 0: no spacing point, so the result is the
-  // edge and cornering layers alone. 99 candidates (point 50 is invalid):
-  // head 0..31, C[32] at 32, C[|C| - E] = C[67] at 68, tail 69..99.
+  // Every point at one place: the spacing layer has no distance to spread R
+  // over and adds nothing, so the result is the edge and cornering layers
+  // alone. (E = 32 used to isolate them by leaving R = 0, which now leaves no
+  // room for cornering points either.) 99 candidates (point 50 is invalid):
+  // head 0..11, C[12] at 12, C[|C| - E] = C[87] at 88, tail 89..99.
   //
-  //   30 31c 32 33 ... 49 50c! 51 52 ... 65 66c 67 68 69 ...
-  //   head--|  C[E]            invalid           C[|C|-E] tail
+  //   10 11c 12 13 ... 49 50c! 51 52 ... 65 66c 67 68 ... 86 87c 88 89 ...
+  //   head--|  C[E]            invalid                       C[|C|-E] tail
   //
-  // 32 and 68 follow a cornering point but are never cornering points.
-  std::vector<RoadEventPoint> trip = straightTrip(100);
-  trip[31].mtype = PointType::CORNERING;
+  // 12 and 88 follow a cornering point but are never cornering points.
+  std::vector<RoadEventPoint> trip(100, at(10.0, 20.0));
+  trip[11].mtype = PointType::CORNERING;
   trip[50] = at(0.0, 0.0, PointType::CORNERING);
   trip[66].mtype = PointType::CORNERING;
-  TripDirectionSettings::setEdgePriorityPointsCount(32);
+  trip[87].mtype = PointType::CORNERING;
 
   const CorneringCase cases[] = {
       {0, {}},
       {1, {51, 67}},
-      {2, {33, 51, 52, 67}},
+      {2, {13, 51, 52, 67, 68}},
   };
   for (const CorneringCase& c : cases) {
-    TripDirectionSettings::setCorneringPointCount(c.lookBack);
-    Indices expected;
-    range(expected, 0, 31);
-    expected.insert(expected.end(), c.middle.begin(), c.middle.end());
-    range(expected, 69, 99);
-    EXPECT_EQ(selectGreedy(trip), expected) << "look-back " << c.lookBack;
-  }
-}
-
-TEST_F(GreedySpanningPoints, FortyOrMoreCorneringPointsLeaveNoSpacingPoint) {
-  struct Case {
-    uint32_t firstCornering, lastCornering;
-    int32_t lookBack;
-    Indices middle;
-  };
-  Indices forty;
-  Indices allButEdgeNeighbours;
-  const Case cases[] = {
-      // 40 followers of cornering points: R = 0.
-      {20, 59, 1, range(forty, 21, 60)},
-      // 75 cornering points: beyond the local maximum, R = -35; C[12] and
-      // C[88] follow cornering points too but are never taken.
-      {11, 87, 2, range(allButEdgeNeighbours, 13, 87)},
-  };
-  for (const Case& c : cases) {
-    std::vector<RoadEventPoint> trip = straightTrip(100);
-    for (uint32_t i = c.firstCornering; i <= c.lastCornering; ++i)
-      trip[i].mtype = PointType::CORNERING;
     TripDirectionSettings::setCorneringPointCount(c.lookBack);
     Indices expected;
     range(expected, 0, 11);
     expected.insert(expected.end(), c.middle.begin(), c.middle.end());
     range(expected, 89, 99);
-    EXPECT_EQ(selectGreedy(trip), expected)
-        << "cornering " << c.firstCornering << ".." << c.lastCornering;
+    EXPECT_EQ(selectGreedy(trip), expected) << "look-back " << c.lookBack;
   }
+}
+
+TEST_F(GreedySpanningPoints, FortyOrFortyOneCorneringPointsLeaveNoSpacingPoint) {
+  // R = 40; the 23 edge points leave room for 41 cornering points.
+  TripDirectionSettings::setCorneringPointCount(1);
+  for (uint32_t lastCornering : {59u, 60u}) {
+    std::vector<RoadEventPoint> trip = straightTrip(100);
+    for (uint32_t i = 20; i <= lastCornering; ++i) trip[i].mtype = PointType::CORNERING;
+    Indices expected;
+    range(expected, 0, 11);
+    range(expected, 21, lastCornering + 1);
+    range(expected, 89, 99);
+    EXPECT_EQ(selectGreedy(trip), expected) << lastCornering - 19 << " cornering points";
+  }
+}
+
+// More cornering points than their room used to be taken all, beyond the
+// bound: now that many are spread along the trip, and spacing points fill
+// what is left of R.
+TEST_F(GreedySpanningPoints, CorneringPointsBeyondTheirRoomAreSpreadAlongTheTrip) {
+  // Two requests: bound 19; E = 8 takes 15 edge points and leaves room for
+  // 4 cornering points, R = 3. Head 0..7, C[8] at 8, C[|C| - E] at 92, tail
+  // 93..99. The trip is straight, d a step: four places at 12.375d, 37.125d,
+  // 61.875d and 86.625d from point 0 (99d long).
+  TripDirectionSettings::setEdgePriorityPointsCount(8);
+  TripDirectionSettings::setCorneringPointCount(1);
+  struct Case {
+    const char* name;
+    uint32_t firstCornering, lastCornering, stride;
+    Indices cornering;  // kept
+  };
+  const Case cases[] = {
+      // 21 cornering points 10, 14, ..., 90: the nearest to each place.
+      {"spread", 9, 89, 4, {14, 38, 62, 86}},
+      // 11 cornering points 10, 12, ..., 30: 30 is nearest to the three later
+      // places and is kept once; R has one place left for a spacing point.
+      {"clustered", 9, 29, 2, {12, 30}},
+  };
+  for (const Case& c : cases) {
+    std::vector<RoadEventPoint> trip = straightTrip(100);
+    for (uint32_t i = c.firstCornering; i <= c.lastCornering; i += c.stride)
+      trip[i].mtype = PointType::CORNERING;
+    const Indices selected = selectGreedy(trip, kPointsInRequest, 2);
+    Indices edgesAndCornering;
+    range(edgesAndCornering, 0, 7);
+    edgesAndCornering.insert(edgesAndCornering.end(), c.cornering.begin(), c.cornering.end());
+    range(edgesAndCornering, 93, 99);
+    Indices spacing;
+    std::set_difference(selected.begin(), selected.end(), edgesAndCornering.begin(),
+                        edgesAndCornering.end(), std::back_inserter(spacing));
+    EXPECT_TRUE(std::includes(selected.begin(), selected.end(), edgesAndCornering.begin(),
+                              edgesAndCornering.end()))
+        << c.name;
+    EXPECT_EQ(spacing.size(), c.cornering.size() < 3 ? 3 - c.cornering.size() : 0) << c.name;
+    for (uint32_t s : spacing) EXPECT_TRUE(s > c.lastCornering + 1 && s < 93) << c.name << " " << s;
+    EXPECT_LE(selected.size(), 19u) << c.name;
+  }
+}
+
+TEST_F(GreedySpanningPoints, CorneringPlacesTieToTheEarlierPoint) {
+  // Every point at one place: ranks stand in for the trip's length. One
+  // request: bound 10; E = 4 takes 7 edge points and leaves room for 3.
+  // Cornering points follow 20, 30, ..., 90 at ranks 1..8 of a length of 9:
+  // the places 1.5, 4.5 and 7.5 fall exactly between two of them, and the
+  // earlier is kept.
+  std::vector<RoadEventPoint> trip(100, at(10.0, 20.0));
+  for (size_t i = 20; i <= 90; i += 10) trip[i].mtype = PointType::CORNERING;
+  TripDirectionSettings::setEdgePriorityPointsCount(4);
+  TripDirectionSettings::setCorneringPointCount(1);
+  Indices expected;
+  range(expected, 0, 3);
+  expected.insert(expected.end(), {21, 51, 81});
+  range(expected, 97, 99);
+  EXPECT_EQ(selectGreedy(trip, kPointsInRequest, 1), expected);
 }
 
 TEST_F(GreedySpanningPoints, CorneringLookBackStopsAtTheTripsFirstPoint) {
   // E = 0: every candidate but the first may be a cornering point, and a
-  // look-back of 1000 points would reach far before point 0.
+  // look-back of 1000 points would reach far before point 0. The trip's last
+  // 30 points are invalid, so that its 49 cornering points fit the bound (79
+  // of them used to be taken all).
   std::vector<RoadEventPoint> trip = straightTrip(80);
   trip[0].mtype = PointType::CORNERING;
+  for (size_t i = 50; i < 80; ++i) trip[i] = kInvalid;
   TripDirectionSettings::setEdgePriorityPointsCount(0);
   TripDirectionSettings::setCorneringPointCount(1000);
   Indices expected;
-  EXPECT_EQ(selectGreedy(trip), range(expected, 1, 79));
+  EXPECT_EQ(selectGreedy(trip), range(expected, 1, 49));
 }
 
 TEST_F(GreedySpanningPoints, TieBetweenNeighboursChoosesTheLaterCandidate) {
@@ -213,24 +278,59 @@ TEST_F(GreedySpanningPoints, GapOfMoreThanTwiceTheSpacingTakesOnePointTwice) {
   EXPECT_EQ(selected[30].point, selected[31].point);  // one point, shared
 }
 
-TEST_F(GreedySpanningPoints, UndefinedConfigurationsFallBackToTheSimpleSelection) {
+TEST_F(GreedySpanningPoints, FallbacksKeepTheSimpleSelectionWhereItFits) {
   struct Case {
     const char* name;
-    int32_t pointsInRequest, requestCount, edgeCount;
+    int32_t edgeCount;
     size_t invalidPoints;  // the first ones of a 100-point trip
   };
   const Case cases[] = {
-      {"fewer than 2E candidates", 10, 7, 12, 77},    {"no request", 10, 0, 12, 0},
-      {"negative request count", 10, -3, 12, 0},      {"no point per request", 0, 7, 12, 0},
-      {"negative points per request", -10, 7, 12, 0}, {"negative edge count", 10, 7, -1, 0},
-      {"every point invalid", 10, 7, 0, 100},
+      {"fewer than 2E candidates", 12, 77},
+      {"fewer than 2E candidates, E beyond the bound", 40, 36},
+      {"negative edge count, 64 valid points", -1, 36},
+      {"every point invalid", 0, 100},
   };
   for (const Case& c : cases) {
     std::vector<RoadEventPoint> trip = straightTrip(100);
     for (size_t i = 0; i < c.invalidPoints; ++i) trip[i] = kInvalid;
     TripDirectionSettings::setEdgePriorityPointsCount(c.edgeCount);
-    EXPECT_EQ(selectGreedy(trip, c.pointsInRequest, c.requestCount), selectSimple(trip)) << c.name;
+    EXPECT_EQ(selectGreedy(trip), selectSimple(trip)) << c.name;
     EXPECT_EQ(selectSimple(trip).size(), 100 - c.invalidPoints) << c.name;
+  }
+}
+
+// These fell back to the simple selection, beyond the bound.
+TEST_F(GreedySpanningPoints, SettingsBeyondTheBoundAreReducedToIt) {
+  const std::vector<RoadEventPoint> trip = straightTrip(100);
+  // A negative edge count takes no edge point.
+  TripDirectionSettings::setEdgePriorityPointsCount(-1);
+  const Indices selected = selectGreedy(trip);
+  EXPECT_LE(selected.size(), 64u);
+  EXPECT_LT(selected.front(), 3u);
+  // 40 edge points a side would exceed the bound: 32 are taken.
+  TripDirectionSettings::setEdgePriorityPointsCount(40);
+  Indices expected;
+  range(expected, 0, 31);
+  range(expected, 69, 99);
+  EXPECT_EQ(selectGreedy(trip), expected);
+  // With two requests (bound 19) the edge zones take 10 and 9 points.
+  TripDirectionSettings::setEdgePriorityPointsCount(12);
+  expected.clear();
+  range(expected, 0, 9);
+  range(expected, 91, 99);
+  EXPECT_EQ(selectGreedy(trip, kPointsInRequest, 2), expected);
+}
+
+// The greedy selection used to fall back to the simple one here: a
+// configuration that allows no request has the bound 0.
+TEST_F(GreedySpanningPoints, ConfigurationWithoutRequestsSelectsNothing) {
+  const std::vector<RoadEventPoint> trip = straightTrip(100);
+  for (const auto& [pointsInRequest, requestCount] :
+       {std::pair{10, 0}, std::pair{10, -3}, std::pair{0, 7}, std::pair{-10, 7},
+        std::pair{-10, -7}}) {
+    EXPECT_TRUE(selectGreedy(trip, pointsInRequest, requestCount).empty())
+        << pointsInRequest << " x " << requestCount;
+    EXPECT_TRUE(selectGreedy(straightTrip(5), pointsInRequest, requestCount).empty());
   }
 }
 
@@ -316,24 +416,24 @@ TEST(DivideSpanningPoints, SelectsAsTheSimpleSelection) {
 // class decides them.
 std::vector<IndexPoint> naiveGreedy(const std::vector<RoadEventPoint>& points,
                                     int32_t pointsInRequest, int32_t requestCount) {
+  if (pointsInRequest <= 0 || requestCount <= 0) return {};
   SimpleSpanningPointsAlgorithm simple;
   const int64_t product = static_cast<int64_t>(pointsInRequest) * requestCount;
   const int32_t maxPointsCount = static_cast<int32_t>(std::clamp<int64_t>(
       product, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
-  if (pointsInRequest <= 0 || requestCount <= 0 ||
-      static_cast<int64_t>(points.size()) <= maxPointsCount) {
-    return simple.getSpanningPoints(points);
-  }
-  const int32_t maximum = spanning::localMaximum(maxPointsCount, pointsInRequest, requestCount);
+  const int64_t bound = spanning::localMaximum(maxPointsCount, pointsInRequest, requestCount);
   const int32_t e = TripDirectionSettings::getEdgePriorityPointsCount();
-  if (e < 0) return simple.getSpanningPoints(points);
-  const size_t edge = static_cast<size_t>(e);
 
   std::vector<IndexPoint> c;
   for (size_t i = 0; i < points.size(); ++i) {
     if (spanning::isValidPoint(points[i])) c.emplace_back(points[i], static_cast<uint32_t>(i));
   }
-  if (c.empty() || c.size() < 2 * edge) return simple.getSpanningPoints(points);
+  if (static_cast<int64_t>(points.size()) <= maxPointsCount || e < 0 ||
+      static_cast<int64_t>(c.size()) < 2 * static_cast<int64_t>(e) || c.empty()) {
+    std::vector<IndexPoint> bySimple = simple.getSpanningPoints(points);
+    if (static_cast<int64_t>(bySimple.size()) <= bound) return bySimple;
+  }
+  const size_t edge = static_cast<size_t>(std::min<int64_t>(std::max(e, 0), (bound + 1) / 2));
 
   std::vector<IndexPoint> result;
   std::vector<uint32_t> chosenIndices;
@@ -345,19 +445,50 @@ std::vector<IndexPoint> naiveGreedy(const std::vector<RoadEventPoint>& points,
     result.push_back(c[j]);
     chosenIndices.push_back(c[j].index);
   }
-  int64_t remaining = maximum - 2 * static_cast<int64_t>(edge);
+  int64_t remaining = bound - 2 * static_cast<int64_t>(edge);
+  std::vector<IndexPoint> cornering;
   for (size_t j = edge + 1; j < c.size() - edge; ++j) {
     const uint32_t x = c[j].index;
     for (int32_t g = 1; g <= TripDirectionSettings::getCorneringPointCount(); ++g) {
       if (x < static_cast<uint32_t>(g)) break;
       if (points[x - static_cast<uint32_t>(g)].mtype == PointType::CORNERING) {
-        result.push_back(c[j]);
+        cornering.push_back(c[j]);
         chosenIndices.push_back(x);
-        --remaining;
         break;
       }
     }
   }
+  std::vector<IndexPoint> keptCornering = cornering;
+  const int64_t room = bound - static_cast<int64_t>(result.size());
+  if (static_cast<int64_t>(cornering.size()) > room) {
+    // Places along the trip, first valid point to last through the cornering
+    // points; ranks when that length is not a positive number.
+    std::vector<double> places;
+    double length = 0.0;
+    const RoadEventPoint* previous = c.front().point.get();
+    for (const IndexPoint& p : cornering) {
+      length += distanceEarth(previous->lat, previous->lng, p.point->lat, p.point->lng);
+      places.push_back(length);
+      previous = p.point.get();
+    }
+    length += distanceEarth(previous->lat, previous->lng, c.back().point->lat, c.back().point->lng);
+    if (!(std::isfinite(length) && length > 0.0)) {
+      for (size_t k = 0; k < places.size(); ++k) places[k] = static_cast<double>(k + 1);
+      length = static_cast<double>(places.size() + 1);
+    }
+    keptCornering.clear();
+    for (int64_t j = 0; j < room; ++j) {
+      const double target = (static_cast<double>(j) + 0.5) * (length / static_cast<double>(room));
+      size_t nearest = 0;
+      for (size_t k = 1; k < places.size(); ++k) {
+        if (std::fabs(places[k] - target) < std::fabs(places[nearest] - target)) nearest = k;
+      }
+      if (keptCornering.empty() || keptCornering.back().index != cornering[nearest].index)
+        keptCornering.push_back(cornering[nearest]);
+    }
+  }
+  result.insert(result.end(), keptCornering.begin(), keptCornering.end());
+  remaining -= static_cast<int64_t>(keptCornering.size());
   c.erase(std::remove_if(c.begin(), c.end(),
                          [&](const IndexPoint& p) {
                            return std::find(chosenIndices.begin(), chosenIndices.end(), p.index) !=
@@ -467,6 +598,8 @@ TEST_F(GreedySpanningPoints, MatchesStepByStepSelectionOnRandomTrips) {
     GreedySpanningPointsAlgorithm greedy(pointsInRequest, requestCount);
     const std::vector<IndexPoint> fast = greedy.getSpanningPoints(trip);
     ASSERT_NO_FATAL_FAILURE(expectNaiveSelection(trip, fast, pointsInRequest, requestCount))
+        << "trial " << trial;
+    ASSERT_LE(fast.size(), static_cast<size_t>(greedy.getLocalMaximum(greedy.getMaxPointsCount())))
         << "trial " << trial;
     if (fast.size() < selectSimple(trip).size()) ++reduced;
     if (std::adjacent_find(fast.begin(), fast.end(), [](const IndexPoint& a, const IndexPoint& b) {

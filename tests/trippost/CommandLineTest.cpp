@@ -286,6 +286,11 @@ TEST_F(CommandLineTest, EvalCountsGlitchesRequestsAndTime) {
   EXPECT_LE(report["removedGlitches"].get<int>(), report["importantGlitches"].get<int>());
   EXPECT_GE(report["requestsPerTrip"].get<double>(),
             3.0);  // at least the three rounds of one request each
+  EXPECT_EQ(report["uncoveredTrips"], 0);
+  EXPECT_LE(report["glitchesLeft"].get<int>(), 6);
+  const json& lengthError = report["routeLengthError"];
+  EXPECT_GE(lengthError["mean"].get<double>(), 0.0);
+  EXPECT_LE(lengthError["mean"].get<double>(), lengthError["worst"].get<double>());
 }
 
 }  // namespace

@@ -276,6 +276,7 @@ void runEval(const EvalOptions& options, std::ostream& out) {
   if (options.seeds < 1)
     throw InputError("--seeds " + std::to_string(options.seeds) + ": at least one scenario");
   sim::GlitchTally total;
+  sim::RouteTally routes;
   int64_t requests = 0;
   int fewestRequests = 0;
   int mostRequests = 0;
@@ -295,6 +296,7 @@ void runEval(const EvalOptions& options, std::ostream& out) {
     loopSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     facadeSeconds += outcome.facadeSeconds;
     total += sim::tallyGlitches(scenario.drive.glitches, outcome);
+    routes += sim::tallyRoute(scenario.drive, outcome);
     requests += outcome.requestCount;
     fewestRequests =
         seed == 1 ? outcome.requestCount : std::min(fewestRequests, outcome.requestCount);
@@ -333,6 +335,10 @@ void runEval(const EvalOptions& options, std::ostream& out) {
         {"libraryMillisecondsPerTrip", facadeSeconds * 1000.0 / trips},
         {"loopMillisecondsPerTrip", loopSeconds * 1000.0 / trips},
         {"tripsWithErrors", tripsWithErrors},
+        {"uncoveredTrips", routes.uncoveredTrips},
+        {"routeLengthError",
+         {{"mean", routes.meanLengthError()}, {"worst", routes.worstLengthError}}},
+        {"glitchesLeft", routes.glitchesLeft},
     };
     out << report.dump(2) << "\n";
     return;
@@ -365,6 +371,12 @@ void runEval(const EvalOptions& options, std::ostream& out) {
                            " ms with the simulated directions service");
   row("facade errors", std::to_string(tripsWithErrors) + " trips" +
                            (firstError.empty() ? "" : ", first: " + firstError));
+  row("uncovered trips",
+      std::to_string(routes.uncoveredTrips) + "  (requests left an important point out)");
+  row("route length", "error " + fixed(routes.meanLengthError() * 100.0, 1) + " % mean, " +
+                          fixed(routes.worstLengthError * 100.0, 1) +
+                          " % worst  (final route against the distance driven)");
+  row("glitches left", std::to_string(routes.glitchesLeft) + "  (in the final routes)");
 }
 
 }  // namespace trippost

@@ -7,45 +7,23 @@
 #include <ostream>
 #include <vector>
 
+#include "FaultyTrips.hpp"
 #include "important_points/TripCleaner.hpp"
 
 namespace {
 
+using faulty_trips::at;
+using faulty_trips::burst;
+using faulty_trips::burstAroundEvents;
+using faulty_trips::road;
+using faulty_trips::shifted;
+using faulty_trips::Trip;
 using razazozovu::PointType;
 using razazozovu::RoadEventPoint;
 using Parameters = TripCleaner::Parameters;
 using Positions = std::vector<size_t>;
-using Trip = std::vector<RoadEventPoint>;
 
-constexpr double kPi = 3.14159265358979323846;
-constexpr double kLat0 = 45.0;
-constexpr double kLng0 = 10.0;
-constexpr double kMetresPerDegree = 6371000.0 * kPi / 180.0;
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-
-// A point east and north of (45, 10) in metres, at a time in seconds.
-RoadEventPoint at(double east, double north, double seconds, double speed,
-                  PointType type = PointType::GPS_FIX) {
-  const double lng = kLng0 + east / (kMetresPerDegree * std::cos(kLat0 * kPi / 180.0));
-  return {kLat0 + north / kMetresPerDegree, lng, 1718000000000 + std::llround(seconds * 1000.0),
-          speed, type};
-}
-
-// count fixes along a straight road eastward, one a second at 15 m/s.
-Trip road(size_t count) {
-  Trip trip;
-  for (size_t k = 0; k < count; ++k) trip.push_back(at(15.0 * k, 0.0, k, 15.0));
-  return trip;
-}
-
-// Moves the points from first to last (inclusive) by (east, north) metres.
-Trip shifted(Trip trip, size_t first, size_t last, double east, double north) {
-  for (size_t k = first; k <= last; ++k) {
-    trip[k].lat += north / kMetresPerDegree;
-    trip[k].lng += east / (kMetresPerDegree * std::cos(kLat0 * kPi / 180.0));
-  }
-  return trip;
-}
 
 // 10 fixes driving at 15 m/s, a stop at 150 m east (reported 0.2 m/s) with
 // one fix for each entry of north, that many metres north of the stop, then
@@ -96,23 +74,10 @@ TEST_P(Cleaning, DropsExactlyTheFaultyFixes) {
 
 // A fix 60 m off the road.
 Trip spike() { return shifted(road(30), 10, 10, 0.0, 60.0); }
-// Four fixes thrown 67 m back and aside.
-Trip burst() { return shifted(road(30), 10, 13, -30.0, 60.0); }
 // Eight fixes on a parallel road 40 m north.
 Trip wrongRoad() { return shifted(road(40), 20, 27, 0.0, 40.0); }
 // Twelve fixes on a parallel road: longer than a burst may be.
 Trip longWrongRoad() { return shifted(road(40), 10, 21, 0.0, 40.0); }
-// The burst of burst() with a cornering point among the thrown fixes
-// (position 12) and a driving event on the road (position 14).
-Trip burstAroundEvents() {
-  Trip trip = burst();
-  RoadEventPoint cornering = trip[11];
-  cornering.mtype = PointType::CORNERING;
-  RoadEventPoint event = at(15.0 * 12.5, 0.0, 12.5, 15.0, PointType::EVENT);
-  trip.insert(trip.begin() + 13, event);
-  trip.insert(trip.begin() + 12, cornering);
-  return trip;
-}
 // The spike of spike() with a fix without a usable location just before it.
 Trip spikeAfterAnInvalidFix() {
   Trip trip = spike();

@@ -126,6 +126,48 @@ inline void changeDirectionSetting(FuzzInput& in) {
   }
 }
 
+// Turns a cleaning part on or off, or sets one of its thresholds to any value.
+inline void changeCleaningSetting(FuzzInput& in) {
+  switch (in.op(12)) {
+    case 0:
+      TripDirectionSettings::setBurstCleaning(in.flag());
+      break;
+    case 1:
+      TripDirectionSettings::setSpeedCleaning(in.flag());
+      break;
+    case 2:
+      TripDirectionSettings::setStopDriftCleaning(in.flag());
+      break;
+    case 3:
+      TripDirectionSettings::setBurstMaxFixes(in.anyInt32());
+      break;
+    case 4:
+      TripDirectionSettings::setBurstOffsetMetres(in.moderateDouble());
+      break;
+    case 5:
+      TripDirectionSettings::setNeighbourAgreementMetres(in.moderateDouble());
+      break;
+    case 6:
+      TripDirectionSettings::setNeighbourAgreementFraction(in.moderateDouble());
+      break;
+    case 7:
+      TripDirectionSettings::setSpeedCleaningFactor(in.moderateDouble());
+      break;
+    case 8:
+      TripDirectionSettings::setSpeedCleaningMinSpeed(in.moderateDouble());
+      break;
+    case 9:
+      TripDirectionSettings::setStopDriftMaxSpeed(in.moderateDouble());
+      break;
+    case 10:
+      TripDirectionSettings::setStopDriftMinFixes(in.anyInt32());
+      break;
+    default:
+      TripDirectionSettings::setStopDriftRadius(in.moderateDouble());
+      break;
+  }
+}
+
 // Sets one classifier setting to any value.
 inline void changeClassifierSetting(FuzzInput& in) {
   switch (in.op(7)) {

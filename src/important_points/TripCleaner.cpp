@@ -52,13 +52,30 @@ double length(Offset v) { return std::sqrt(v.east * v.east + v.north * v.north);
 
 double distance(Offset a, Offset b) { return length({b.east - a.east, b.north - a.north}); }
 
+// Metres per degree of longitude at a latitude. The cosine is worked out
+// again only when the latitude has moved by more than kLatitudeStep since,
+// which changes the scale by under 0.02 % at 45 degrees.
+class EastScale {
+ public:
+  double at(double lat) {
+    if (!(std::fabs(lat - scaleLat) <= kLatitudeStep)) {
+      scaleLat = lat;
+      metresPerDegree = kMetresPerDegree * std::cos(lat * kPi / 180.0);
+    }
+    return metresPerDegree;
+  }
+
+ private:
+  static constexpr double kLatitudeStep = 0.01;
+  double scaleLat = std::numeric_limits<double>::quiet_NaN();
+  double metresPerDegree = 0.0;
+};
+
 // The plane tangent to the Earth at one fix.
 class LocalPlane {
  public:
-  explicit LocalPlane(const RoadEventPoint& origin)
-      : lat(origin.lat),
-        lng(origin.lng),
-        eastMetresPerDegree(kMetresPerDegree * std::cos(origin.lat * kPi / 180.0)) {}
+  LocalPlane(const RoadEventPoint& origin, EastScale& scale)
+      : lat(origin.lat), lng(origin.lng), eastMetresPerDegree(scale.at(origin.lat)) {}
 
   Offset at(const RoadEventPoint& p) const {
     double east = p.lng - lng;
@@ -98,7 +115,7 @@ class CleaningPass {
     while (fix != kNone) {
       const size_t next = nextFix(fix);
       if (fix != firstFix && next != kNone) {
-        const LocalPlane plane(trip[anchor]);
+        const LocalPlane plane(trip[anchor], eastScale);
         if (p.speeds && isSpike(plane, fix, next)) {
           dropped.push_back(fix);
           fix = next;
@@ -244,7 +261,7 @@ class CleaningPass {
   // Drops the fixes of the stop from start to end lying farther than
   // stopRadiusMetres from start, unless start would be left alone.
   void dropDrift(size_t start, size_t end) {
-    const LocalPlane plane(trip[start]);
+    const LocalPlane plane(trip[start], eastScale);
     const size_t droppedBefore = dropped.size();
     size_t lastKept = start;
     for (size_t k = nextFix(start); k != kNone && k <= end; k = nextFix(k)) {
@@ -271,6 +288,7 @@ class CleaningPass {
   size_t anchor;
   size_t noStopBefore = 0;
   std::vector<RunFix> run;
+  EastScale eastScale;
 };
 
 }  // namespace

@@ -52,8 +52,10 @@
 //     the stop, whose fixes meet no other part. The first fix can begin a stop.
 // A fix that no part drops becomes the anchor.
 //
-// The pass costs O(n + n x burstMaxFixes^2) at worst and about one distance a
-// fix on a clean drive; it reads each setting once. Every input is defined:
+// The pass costs O(n x burstMaxFixes^2) at worst; on a drive without faults
+// each fix costs a few distances on the plane, less than one great-circle
+// distance. It allocates only the list it returns, and reads each setting
+// once. Every input is defined:
 // NaN or infinite coordinates, speeds or settings make the comparisons they
 // enter false, times far apart do not overflow, and a setting's odd value
 // only switches a part's effect off (a zero or negative run length or stop

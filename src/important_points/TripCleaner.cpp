@@ -174,9 +174,11 @@ class CleaningPass {
     if (!(secondsIn > 0.0 && secondsOut > 0.0)) return false;
     const Offset atFix = plane.at(f);
     const Offset atNext = plane.at(n);
-    const double reportedSpeed = isKnownSpeed(f.speed) ? f.speed : 0.0;
-    const double limit = std::max(p.speedFactor * reportedSpeed, p.speedMinSpeed);
-    if (!(length(atFix) / secondsIn > limit && distance(atFix, atNext) / secondsOut > limit)) {
+    const double scaledSpeed = p.speedFactor * (isKnownSpeed(f.speed) ? f.speed : 0.0);
+    const auto tooFast = [&](double speed) {
+      return speed > scaledSpeed && speed > p.speedMinSpeed;
+    };
+    if (!tooFast(length(atFix) / secondsIn) || !tooFast(distance(atFix, atNext) / secondsOut)) {
       return false;
     }
     double reported = 0.0;

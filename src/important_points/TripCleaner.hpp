@@ -47,19 +47,21 @@
 //  3. stop drift: when f is kept and begins a stop, a run of at least
 //     stopMinFixes consecutive fixes with a known reported speed below
 //     stopMaxSpeed, the stop's fixes other than f farther than
-//     stopRadiusMetres from f are dropped, unless that would leave the stop
-//     with f alone (then the stop keeps all its fixes); the pass goes on after
-//     the stop, whose fixes meet no other part. The first fix can begin a stop.
+//     stopRadiusMetres from f are dropped (the last fix excepted), unless
+//     that would leave the stop with f alone: then the stop keeps all its
+//     fixes. The pass goes on after the stop, whose fixes meet no other part.
+//     The first fix can begin a stop.
 // A fix that no part drops becomes the anchor.
 //
 // The pass costs O(n x burstMaxFixes^2) at worst; on a drive without faults
 // each fix costs a few distances on the plane, less than one great-circle
-// distance. It allocates only the list it returns, and reads each setting
-// once. Every input is defined:
-// NaN or infinite coordinates, speeds or settings make the comparisons they
-// enter false, times far apart do not overflow, and a setting's odd value
-// only switches a part's effect off (a zero or negative run length or stop
-// length, a NaN threshold) or makes it drop more (a small offset or radius).
+// distance. It allocates the list it returns and, for bursts, a working list
+// of at most MAX_BURST_FIXES fixes; it reads each setting once.
+//
+// Every input is defined: NaN or infinite coordinates, speeds or thresholds
+// make the comparisons they enter false, and times far apart do not
+// overflow. A run length of 0 or less switches bursts off; a stop length
+// below 1 counts as 1.
 #pragma once
 
 #include <cstddef>

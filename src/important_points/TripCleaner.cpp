@@ -96,17 +96,17 @@ class LocalPlane {
 // One forward pass over a trip's usable fixes (see TripCleaner.hpp).
 class CleaningPass {
  public:
-  CleaningPass(const std::vector<RoadEventPoint>& points, const TripCleaner::Parameters& parameters,
+  CleaningPass(const std::vector<RoadEventPoint>& points, const TripCleaner::Parameters& chosen,
                std::vector<size_t>& result)
       : trip(points),
-        p(parameters),
+        parameters(chosen),
         dropped(result),
-        maxRunFixes(std::clamp(parameters.burstMaxFixes, 0, TripCleaner::MAX_BURST_FIXES)),
-        minStopFixes(static_cast<size_t>(std::max(parameters.stopMinFixes, 1))),
+        maxRunFixes(std::clamp(chosen.burstMaxFixes, 0, TripCleaner::MAX_BURST_FIXES)),
+        minStopFixes(static_cast<size_t>(std::max(chosen.stopMinFixes, 1))),
         firstFix(nextFix(0, true)),
         lastFix(previousFix(trip.size())),
         anchor(firstFix) {
-    if (p.bursts) run.reserve(static_cast<size_t>(maxRunFixes));
+    if (parameters.bursts) run.reserve(static_cast<size_t>(maxRunFixes));
   }
 
   void clean() {
@@ -116,18 +116,18 @@ class CleaningPass {
       const size_t next = nextFix(fix);
       if (fix != firstFix && next != kNone) {
         const LocalPlane plane(trip[anchor], eastScale);
-        if (p.speeds && isSpike(plane, fix, next)) {
+        if (parameters.speeds && isSpike(plane, fix, next)) {
           dropped.push_back(fix);
           fix = next;
           continue;
         }
-        const size_t resume = p.bursts ? dropBurst(plane, fix, next) : kNone;
+        const size_t resume = parameters.bursts ? dropBurst(plane, fix, next) : kNone;
         if (resume != kNone) {
           fix = resume;
           continue;
         }
       }
-      const size_t stopEnd = p.stopDrift ? cleanStopAt(fix) : kNone;
+      const size_t stopEnd = parameters.stopDrift ? cleanStopAt(fix) : kNone;
       if (stopEnd != kNone) {
         fix = nextFix(stopEnd);
         continue;
@@ -162,7 +162,8 @@ class CleaningPass {
   }
 
   bool agree(double metres, double reported) const {
-    return std::fabs(metres - reported) <= p.agreementMetres + p.agreementFraction * reported;
+    return std::fabs(metres - reported) <=
+           parameters.agreementMetres + parameters.agreementFraction * reported;
   }
 
   bool isSpike(const LocalPlane& plane, size_t fix, size_t next) const {
@@ -174,9 +175,9 @@ class CleaningPass {
     if (!(secondsIn > 0.0 && secondsOut > 0.0)) return false;
     const Offset atFix = plane.at(f);
     const Offset atNext = plane.at(n);
-    const double scaledSpeed = p.speedFactor * (isKnownSpeed(f.speed) ? f.speed : 0.0);
+    const double scaledSpeed = parameters.speedFactor * (isKnownSpeed(f.speed) ? f.speed : 0.0);
     const auto tooFast = [&](double speed) {
-      return speed > scaledSpeed && speed > p.speedMinSpeed;
+      return speed > scaledSpeed && speed > parameters.speedMinSpeed;
     };
     if (!tooFast(length(atFix) / secondsIn) || !tooFast(distance(atFix, atNext) / secondsOut)) {
       return false;
@@ -222,7 +223,7 @@ class CleaningPass {
     for (size_t j = 0; j < run.size(); ++j) {
       const double fraction = reportedToAfter > 0.0 ? run[j].reported / reportedToAfter : 0.0;
       const Offset place{atAfter.east * fraction, atAfter.north * fraction};
-      if (!(distance(run[j].at, place) > p.burstOffsetMetres)) return j;
+      if (!(distance(run[j].at, place) > parameters.burstOffsetMetres)) return j;
     }
     return run.size();
   }
@@ -238,7 +239,7 @@ class CleaningPass {
 
   bool isSlow(size_t fix) const {
     const double speed = trip[fix].speed;
-    return isKnownSpeed(speed) && speed < p.stopMaxSpeed;
+    return isKnownSpeed(speed) && speed < parameters.stopMaxSpeed;
   }
 
   // When a stop begins at the kept fix start, cleans it and returns its last
@@ -267,7 +268,7 @@ class CleaningPass {
     const size_t droppedBefore = dropped.size();
     size_t lastKept = start;
     for (size_t k = nextFix(start); k != kNone && k <= end; k = nextFix(k)) {
-      if (k != lastFix && length(plane.at(trip[k])) > p.stopRadiusMetres) {
+      if (k != lastFix && length(plane.at(trip[k])) > parameters.stopRadiusMetres) {
         dropped.push_back(k);
       } else {
         lastKept = k;
@@ -281,7 +282,7 @@ class CleaningPass {
   }
 
   const std::vector<RoadEventPoint>& trip;
-  const TripCleaner::Parameters& p;
+  const TripCleaner::Parameters& parameters;
   std::vector<size_t>& dropped;
   const int32_t maxRunFixes;
   const size_t minStopFixes;

@@ -28,6 +28,18 @@ struct Defaults {
   double significantlyBigTurnsScore = TripDirectionSettings::getSignificantlyBigTurnsScore();
   double slightTurnFactor = TripDirectionSettings::getSlightTurnFactor();
   int32_t corneringPointCount = TripDirectionSettings::getCorneringPointCount();
+  bool burstCleaning = TripDirectionSettings::isBurstCleaning();
+  int32_t burstMaxFixes = TripDirectionSettings::getBurstMaxFixes();
+  double burstOffsetMetres = TripDirectionSettings::getBurstOffsetMetres();
+  double neighbourAgreementMetres = TripDirectionSettings::getNeighbourAgreementMetres();
+  double neighbourAgreementFraction = TripDirectionSettings::getNeighbourAgreementFraction();
+  bool speedCleaning = TripDirectionSettings::isSpeedCleaning();
+  double speedCleaningFactor = TripDirectionSettings::getSpeedCleaningFactor();
+  double speedCleaningMinSpeed = TripDirectionSettings::getSpeedCleaningMinSpeed();
+  bool stopDriftCleaning = TripDirectionSettings::isStopDriftCleaning();
+  double stopDriftMaxSpeed = TripDirectionSettings::getStopDriftMaxSpeed();
+  int32_t stopDriftMinFixes = TripDirectionSettings::getStopDriftMinFixes();
+  double stopDriftRadius = TripDirectionSettings::getStopDriftRadius();
   int32_t partialGPSPointsPercentage = ZudediZaradSettings::getPartialGPSPointsPercentage();
   int32_t gpsFixInterval = ZudediZaradSettings::getGPSFixInterval();
   int64_t subwayDistanceThreshold = ZudediZaradSettings::getSubwayDistanceThreshold();
@@ -53,6 +65,18 @@ inline void restoreDefaults() {
   TripDirectionSettings::setSignificantlyBigTurnsScore(d.significantlyBigTurnsScore);
   TripDirectionSettings::setSlightTurnFactor(d.slightTurnFactor);
   TripDirectionSettings::setCorneringPointCount(d.corneringPointCount);
+  TripDirectionSettings::setBurstCleaning(d.burstCleaning);
+  TripDirectionSettings::setBurstMaxFixes(d.burstMaxFixes);
+  TripDirectionSettings::setBurstOffsetMetres(d.burstOffsetMetres);
+  TripDirectionSettings::setNeighbourAgreementMetres(d.neighbourAgreementMetres);
+  TripDirectionSettings::setNeighbourAgreementFraction(d.neighbourAgreementFraction);
+  TripDirectionSettings::setSpeedCleaning(d.speedCleaning);
+  TripDirectionSettings::setSpeedCleaningFactor(d.speedCleaningFactor);
+  TripDirectionSettings::setSpeedCleaningMinSpeed(d.speedCleaningMinSpeed);
+  TripDirectionSettings::setStopDriftCleaning(d.stopDriftCleaning);
+  TripDirectionSettings::setStopDriftMaxSpeed(d.stopDriftMaxSpeed);
+  TripDirectionSettings::setStopDriftMinFixes(d.stopDriftMinFixes);
+  TripDirectionSettings::setStopDriftRadius(d.stopDriftRadius);
   ZudediZaradSettings::setPartialGPSPointsPercentage(d.partialGPSPointsPercentage);
   ZudediZaradSettings::setGPSFixInterval(d.gpsFixInterval);
   ZudediZaradSettings::setSubwayDistanceThreshold(d.subwayDistanceThreshold);
@@ -98,6 +122,48 @@ inline void changeDirectionSetting(FuzzInput& in) {
       break;
     default:
       TripDirectionSettings::setCorneringPointCount(in.anyInt32());
+      break;
+  }
+}
+
+// Turns a cleaning part on or off, or sets one of its thresholds to any value.
+inline void changeCleaningSetting(FuzzInput& in) {
+  switch (in.op(12)) {
+    case 0:
+      TripDirectionSettings::setBurstCleaning(in.flag());
+      break;
+    case 1:
+      TripDirectionSettings::setSpeedCleaning(in.flag());
+      break;
+    case 2:
+      TripDirectionSettings::setStopDriftCleaning(in.flag());
+      break;
+    case 3:
+      TripDirectionSettings::setBurstMaxFixes(in.anyInt32());
+      break;
+    case 4:
+      TripDirectionSettings::setBurstOffsetMetres(in.moderateDouble());
+      break;
+    case 5:
+      TripDirectionSettings::setNeighbourAgreementMetres(in.moderateDouble());
+      break;
+    case 6:
+      TripDirectionSettings::setNeighbourAgreementFraction(in.moderateDouble());
+      break;
+    case 7:
+      TripDirectionSettings::setSpeedCleaningFactor(in.moderateDouble());
+      break;
+    case 8:
+      TripDirectionSettings::setSpeedCleaningMinSpeed(in.moderateDouble());
+      break;
+    case 9:
+      TripDirectionSettings::setStopDriftMaxSpeed(in.moderateDouble());
+      break;
+    case 10:
+      TripDirectionSettings::setStopDriftMinFixes(in.anyInt32());
+      break;
+    default:
+      TripDirectionSettings::setStopDriftRadius(in.moderateDouble());
       break;
   }
 }

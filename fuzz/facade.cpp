@@ -18,14 +18,20 @@
 //    detection, bypass refinement or the turn filter;
 //  - reported indices are trip positions; the turn filter reports current
 //    important points only;
+//  - the fixes that cleaning dropped (none while every part is off) are, in
+//    ascending order, GPS fixes with a usable location other than the first
+//    and last such fix, stay the same until the next trip, and are never
+//    important points, so no refinement reports one;
 //  - hasError tells whether the last computing operation failed, with one of
 //    the documented messages, which getErrorMessage keeps until the next
 //    failure; a failed refineRoadEventPoints returns the last successful result.
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "FuzzCheck.hpp"
@@ -66,6 +72,7 @@ struct Tracked {
   size_t importantLegs = 0;            // legs of the last important-point requests
   size_t suspectedLegs = 0;            // legs of the last suspected-pair requests
   int32_t suspectedRequestCount = 0;   // the maximum request count they were made with
+  std::vector<int64_t> dropped;        // the fixes that cleaning dropped from trip
 };
 
 // The points that chained requests of 10 carry with the maximum request count
@@ -111,16 +118,50 @@ std::vector<LatLng> checkRequests(const Requests& requests) {
   return covered;
 }
 
+bool isUsableFix(const RoadEventPoint& p) {
+  return p.mtype == razazozovu::PointType::GPS_FIX && std::isfinite(p.lat) &&
+         std::isfinite(p.lng) && std::fabs(p.lat) <= 90.0 && std::fabs(p.lng) <= 180.0 &&
+         spanning::isValidPoint(p);
+}
+
+// Stores a new trip and checks the fixes that cleaning dropped from it.
+void setTrip(Tracked& t, std::vector<RoadEventPoint> trip) {
+  t.trip = std::move(trip);
+  const bool cleaning = TripDirectionSettings::isBurstCleaning() ||
+                        TripDirectionSettings::isSpeedCleaning() ||
+                        TripDirectionSettings::isStopDriftCleaning();
+  t.facade->setRoadEventPoints(t.trip);
+  t.lastIncorrect.clear();
+  t.suspectedLegs = 0;  // the new trip has no suspected pairs
+  t.dropped = t.facade->getDroppedPointIndices();
+  if (!cleaning) FUZZ_CHECK(t.dropped.empty());
+  const auto usable = [&t](int64_t k) { return isUsableFix(t.trip[static_cast<size_t>(k)]); };
+  int64_t firstFix = -1;
+  int64_t lastFix = -1;
+  for (size_t k = 0; k < t.trip.size(); ++k) {
+    if (!usable(static_cast<int64_t>(k))) continue;
+    if (firstFix < 0) firstFix = static_cast<int64_t>(k);
+    lastFix = static_cast<int64_t>(k);
+  }
+  for (size_t k = 0; k < t.dropped.size(); ++k) {
+    const int64_t index = t.dropped[k];
+    FUZZ_CHECK(index > firstFix && index < lastFix && usable(index));
+    if (k > 0) FUZZ_CHECK(t.dropped[k - 1] < index);
+  }
+}
+
 std::vector<int64_t> checkImportantPoints(Tracked& t) {
   ListImportantPointsInterface& facade = *t.facade;
   const std::vector<RoadEventPoint> trip = facade.getRoadEventPoints();
   FUZZ_CHECK(trip.size() == t.trip.size());
   for (size_t k = 0; k < trip.size(); ++k) FUZZ_CHECK(samePoint(trip[k], t.trip[k]));
 
+  FUZZ_CHECK(facade.getDroppedPointIndices() == t.dropped);
   const std::vector<int64_t> indices = facade.getImportantPointIndices();
   for (size_t k = 0; k < indices.size(); ++k) {
     FUZZ_CHECK(indices[k] >= 0 && static_cast<size_t>(indices[k]) < trip.size());
     FUZZ_CHECK(spanning::isValidPoint(trip[indices[k]]));
+    FUZZ_CHECK(!std::binary_search(t.dropped.begin(), t.dropped.end(), indices[k]));
     if (k > 0) FUZZ_CHECK(indices[k - 1] <= indices[k]);
   }
 
@@ -254,8 +295,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   FuzzInput in(data, size);
   fuzzsettings::restoreDefaults();
   std::vector<Tracked> facades(1);
-  facades[0].trip = in.trip(kMaxPoints);
-  facades[0].facade->setRoadEventPoints(facades[0].trip);
+  setTrip(facades[0], in.trip(kMaxPoints));
 
   while (!in.empty()) {
     Tracked& t = facades[in.count(facades.size() - 1)];
@@ -264,10 +304,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         fuzzsettings::changeDirectionSetting(in);
         break;
       case 1:
-        t.trip = in.trip(kMaxPoints);
-        t.facade->setRoadEventPoints(t.trip);
-        t.lastIncorrect.clear();
-        t.suspectedLegs = 0;  // the new trip has no suspected pairs
+        setTrip(t, in.trip(kMaxPoints));
         break;
       case 2:
         suspectedDistances(in, t);
@@ -294,6 +331,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         suspectedDistances(in, t);
         refineByBypasses(in, t);
         refineByTurns(in, t);
+        break;
+      case 7:
+        fuzzsettings::changeCleaningSetting(in);
         break;
       default:
         (void)checkImportantPoints(t);

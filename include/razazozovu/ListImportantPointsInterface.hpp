@@ -34,8 +34,8 @@ class RAZAZOZOVU_EXPORT ListImportantPointsInterface {
   // The important points cut into chained requests.
   virtual std::vector<std::vector<LatLng>> getImportantPoints() = 0;
   // Drops important points by the turn score of each leg; returns their trip indices.
-  virtual std::vector<int64_t> refinePointsWithTurnFilter(const std::vector<int64_t>& legDistances,
-                                                          const std::vector<double>& turnScores) = 0;
+  virtual std::vector<int64_t> refinePointsWithTurnFilter(
+      const std::vector<int64_t>& legDistances, const std::vector<double>& turnScores) = 0;
   // From the road distance of every leg, the bypass requests around detours.
   virtual std::vector<std::vector<LatLng>> getPointsOfSuspectedDistances(
       const std::vector<int64_t>& legDistances) = 0;
@@ -46,6 +46,10 @@ class RAZAZOZOVU_EXPORT ListImportantPointsInterface {
   // Whether the last computing operation failed, and why.
   virtual bool hasError() = 0;
   virtual std::string getErrorMessage() = 0;
+  // Trip positions of the GPS fixes that cleaning dropped from the trip last
+  // stored, ascending; empty while cleaning is off (TripDirectionSettings).
+  // A dropped fix is never an important point.
+  virtual std::vector<int64_t> getDroppedPointIndices() = 0;
 
   // A new, independent facade (logs "Init ListImportantPoints").
   static std::shared_ptr<ListImportantPointsInterface> get();

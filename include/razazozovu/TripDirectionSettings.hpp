@@ -53,6 +53,57 @@ class RAZAZOZOVU_EXPORT TripDirectionSettings {
   // How many trip points back a cornering event is looked for. Default 2.
   static int32_t getCorneringPointCount();
   static void setCorneringPointCount(int32_t value);
+
+  // Cleaning of a trip's GPS fixes before its important points are chosen
+  // (each part off by default). A dropped fix is never an important point; every
+  // index the facade reports stays a position in the trip as given.
+  //
+  // Bursts: a run of up to getBurstMaxFixes fixes is dropped when the fixes
+  // just before and after it agree and every fix of the run lies more than
+  // getBurstOffsetMetres from where the reported speeds place it between them.
+  static bool isBurstCleaning();
+  static void setBurstCleaning(bool value);
+  // Longest run of fixes dropped as one burst. Default 10 (values above 50 count as 50).
+  static int32_t getBurstMaxFixes();
+  static void setBurstMaxFixes(int32_t value);
+  // Metres off its place between the agreeing neighbours beyond which a fix
+  // belongs to a burst. Default 15.
+  static double getBurstOffsetMetres();
+  static void setBurstOffsetMetres(double value);
+  // Two fixes agree when their distance differs from the distance their
+  // reported speeds give by at most getNeighbourAgreementMetres plus
+  // getNeighbourAgreementFraction of that distance. Defaults 5 m and 0.1.
+  static double getNeighbourAgreementMetres();
+  static void setNeighbourAgreementMetres(double value);
+  static double getNeighbourAgreementFraction();
+  static void setNeighbourAgreementFraction(double value);
+  // Speed spikes: a fix is dropped when the speeds implied from the previous
+  // kept fix to it and from it to the next fix both exceed
+  // max(getSpeedCleaningFactor x its reported speed, getSpeedCleaningMinSpeed)
+  // while those two neighbours agree.
+  static bool isSpeedCleaning();
+  static void setSpeedCleaning(bool value);
+  // Default 2.
+  static double getSpeedCleaningFactor();
+  static void setSpeedCleaningFactor(double value);
+  // m/s. Default 15.
+  static double getSpeedCleaningMinSpeed();
+  static void setSpeedCleaningMinSpeed(double value);
+  // Stop drift: while the reported speed stays below getStopDriftMaxSpeed for
+  // at least getStopDriftMinFixes fixes, the fixes farther than
+  // getStopDriftRadius from the stop's first fix are dropped (never leaving a
+  // stop with a single fix).
+  static bool isStopDriftCleaning();
+  static void setStopDriftCleaning(bool value);
+  // m/s. Default 1.
+  static double getStopDriftMaxSpeed();
+  static void setStopDriftMaxSpeed(double value);
+  // Default 3.
+  static int32_t getStopDriftMinFixes();
+  static void setStopDriftMinFixes(int32_t value);
+  // Metres. Default 15.
+  static double getStopDriftRadius();
+  static void setStopDriftRadius(double value);
 };
 
 }  // namespace razazozovu

@@ -5,8 +5,10 @@
 #include <exception>
 #include <memory>
 #include <stdexcept>
+#include <utility>
 
 #include "geo/DistanceCalculatorAdaptive.hpp"
+#include "important_points/TripCleaner.hpp"
 #include "log/Log.hpp"
 #include "razazozovu/TripDirectionSettings.hpp"
 
@@ -57,15 +59,25 @@ void ListImportantPoints::setRoadEventPoints(const std::vector<RoadEventPoint>& 
   // Everything that can fail (allocations) comes first; when it does, the
   // facade still holds the previous trip whole.
   std::vector<RoadEventPoint> trip = points;
-  std::vector<IndexPoint> important = spanningAlgorithm.getSpanningPoints(points);
+  DroppedFixes dropped = TripCleaner(TripCleaner::Parameters::fromSettings()).clean(trip);
+  std::vector<IndexPoint> important = spanningAlgorithm.getSpanningPoints(trip);
   state.points.swap(trip);
+  state.droppedFixes = std::move(dropped);
   state.importantPoints.swap(important);
   state.suspectedPoints.clear();
   state.incorrectIndexes.clear();
   ++importantPointsGeneration;
 }
 
-std::vector<RoadEventPoint> ListImportantPoints::getRoadEventPoints() { return state.points; }
+std::vector<RoadEventPoint> ListImportantPoints::getRoadEventPoints() {
+  std::vector<RoadEventPoint> trip = state.points;
+  state.droppedFixes.putBack(trip);
+  return trip;
+}
+
+std::vector<int64_t> ListImportantPoints::getDroppedPointIndices() {
+  return state.droppedFixes.indices();
+}
 
 std::vector<std::vector<LatLng>> ListImportantPoints::getImportantPoints() {
   return splitSpanningPoints(state.importantPoints);

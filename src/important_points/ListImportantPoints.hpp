@@ -1,7 +1,8 @@
 // The important-points facade: one recorded trip, its important points and
 // what the directions pipeline derived from them.
 //
-// setRoadEventPoints chooses the important points with the greedy selection;
+// setRoadEventPoints cleans the trip's GPS fixes (TripCleaner, by the
+// settings) and chooses the important points with the greedy selection;
 // getImportantPoints cuts them into chained requests; the three computing
 // operations (getPointsOfSuspectedDistances, refineRoadEventPoints,
 // refinePointsWithTurnFilter) record their failures instead of throwing.
@@ -29,6 +30,7 @@
 #include <string>
 #include <vector>
 
+#include "important_points/DroppedFixes.hpp"
 #include "important_points/FilterPointsAlgo.hpp"
 #include "razazozovu/Export.hpp"
 #include "razazozovu/LatLng.hpp"
@@ -46,7 +48,8 @@ class RAZAZOZOVU_EXPORT ListImportantPoints : public razazozovu::ListImportantPo
 
   // The trip and what was derived from it.
   struct State {
-    // The trip exactly as last given to setRoadEventPoints.
+    // The trip as last given to setRoadEventPoints, the fixes that cleaning
+    // dropped masked in place (DroppedFixes): what the pipeline works on.
     std::vector<razazozovu::RoadEventPoint> points;
     // Ordered by index; chosen by setRoadEventPoints, only reduced afterwards.
     std::vector<IndexPoint> importantPoints;
@@ -54,6 +57,8 @@ class RAZAZOZOVU_EXPORT ListImportantPoints : public razazozovu::ListImportantPo
     std::vector<IndexPoint> suspectedPoints;
     // Trip indices reported by the last successful refineRoadEventPoints.
     std::vector<int64_t> incorrectIndexes;
+    // The fixes that cleaning dropped from points, with their values.
+    DroppedFixes droppedFixes;
   };
 
   // An empty facade whose selection takes the maximum request count setting of
@@ -75,6 +80,7 @@ class RAZAZOZOVU_EXPORT ListImportantPoints : public razazozovu::ListImportantPo
   std::vector<int64_t> getImportantPointIndices() override;
   bool hasError() override;
   std::string getErrorMessage() override;
+  std::vector<int64_t> getDroppedPointIndices() override;
 
   // The approximations of the legs of the suspected-pair requests (bypasses
   // measured, joining legs -1), metres: what refineRoadEventPoints compares

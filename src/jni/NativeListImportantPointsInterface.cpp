@@ -123,4 +123,13 @@ Java_com_razazozovu_postprocess_gen_ListImportantPointsInterface_00024CppProxy_n
   });
 }
 
+JNIEXPORT jobject JNICALL
+Java_com_razazozovu_postprocess_gen_ListImportantPointsInterface_00024CppProxy_native_1getDroppedPointIndices(
+    JNIEnv* env, jobject, jlong nativeRef) {
+  return runNativeMethod<jobject>(env, nullptr, [&](const JavaClasses& java) {
+    const auto facade = NativeListImportantPointsInterface::toCpp(nativeRef);
+    return JavaList<BoxedLong>::fromCpp(env, java, facade->getDroppedPointIndices()).release();
+  });
+}
+
 }  // extern "C"

@@ -180,6 +180,178 @@ Java_com_razazozovu_postprocess_gen_TripDirectionSettings_setCorneringPointCount
       env, [&](const JavaClasses&) { TripDirectionSettings::setCorneringPointCount(value); });
 }
 
+JNIEXPORT jboolean JNICALL
+Java_com_razazozovu_postprocess_gen_TripDirectionSettings_isBurstCleaning(JNIEnv* env, jclass) {
+  return runNativeMethod<jboolean>(env, JNI_FALSE, [](const JavaClasses&) {
+    return static_cast<jboolean>(TripDirectionSettings::isBurstCleaning() ? JNI_TRUE : JNI_FALSE);
+  });
+}
+
+JNIEXPORT void JNICALL Java_com_razazozovu_postprocess_gen_TripDirectionSettings_setBurstCleaning(
+    JNIEnv* env, jclass, jboolean value) {
+  runVoidNativeMethod(env, [&](const JavaClasses&) {
+    TripDirectionSettings::setBurstCleaning(value != JNI_FALSE);
+  });
+}
+
+JNIEXPORT jint JNICALL
+Java_com_razazozovu_postprocess_gen_TripDirectionSettings_getBurstMaxFixes(JNIEnv* env, jclass) {
+  return runNativeMethod<jint>(
+      env, 0, [](const JavaClasses&) { return TripDirectionSettings::getBurstMaxFixes(); });
+}
+
+JNIEXPORT void JNICALL Java_com_razazozovu_postprocess_gen_TripDirectionSettings_setBurstMaxFixes(
+    JNIEnv* env, jclass, jint value) {
+  runVoidNativeMethod(env,
+                      [&](const JavaClasses&) { TripDirectionSettings::setBurstMaxFixes(value); });
+}
+
+JNIEXPORT jdouble JNICALL
+Java_com_razazozovu_postprocess_gen_TripDirectionSettings_getBurstOffsetMetres(JNIEnv* env,
+                                                                               jclass) {
+  return runNativeMethod<jdouble>(
+      env, 0.0, [](const JavaClasses&) { return TripDirectionSettings::getBurstOffsetMetres(); });
+}
+
+JNIEXPORT void JNICALL
+Java_com_razazozovu_postprocess_gen_TripDirectionSettings_setBurstOffsetMetres(JNIEnv* env, jclass,
+                                                                               jdouble value) {
+  runVoidNativeMethod(
+      env, [&](const JavaClasses&) { TripDirectionSettings::setBurstOffsetMetres(value); });
+}
+
+JNIEXPORT jdouble JNICALL
+Java_com_razazozovu_postprocess_gen_TripDirectionSettings_getNeighbourAgreementMetres(JNIEnv* env,
+                                                                                      jclass) {
+  return runNativeMethod<jdouble>(env, 0.0, [](const JavaClasses&) {
+    return TripDirectionSettings::getNeighbourAgreementMetres();
+  });
+}
+
+JNIEXPORT void JNICALL
+Java_com_razazozovu_postprocess_gen_TripDirectionSettings_setNeighbourAgreementMetres(
+    JNIEnv* env, jclass, jdouble value) {
+  runVoidNativeMethod(
+      env, [&](const JavaClasses&) { TripDirectionSettings::setNeighbourAgreementMetres(value); });
+}
+
+JNIEXPORT jdouble JNICALL
+Java_com_razazozovu_postprocess_gen_TripDirectionSettings_getNeighbourAgreementFraction(JNIEnv* env,
+                                                                                        jclass) {
+  return runNativeMethod<jdouble>(env, 0.0, [](const JavaClasses&) {
+    return TripDirectionSettings::getNeighbourAgreementFraction();
+  });
+}
+
+JNIEXPORT void JNICALL
+Java_com_razazozovu_postprocess_gen_TripDirectionSettings_setNeighbourAgreementFraction(
+    JNIEnv* env, jclass, jdouble value) {
+  runVoidNativeMethod(env, [&](const JavaClasses&) {
+    TripDirectionSettings::setNeighbourAgreementFraction(value);
+  });
+}
+
+JNIEXPORT jboolean JNICALL
+Java_com_razazozovu_postprocess_gen_TripDirectionSettings_isSpeedCleaning(JNIEnv* env, jclass) {
+  return runNativeMethod<jboolean>(env, JNI_FALSE, [](const JavaClasses&) {
+    return static_cast<jboolean>(TripDirectionSettings::isSpeedCleaning() ? JNI_TRUE : JNI_FALSE);
+  });
+}
+
+JNIEXPORT void JNICALL Java_com_razazozovu_postprocess_gen_TripDirectionSettings_setSpeedCleaning(
+    JNIEnv* env, jclass, jboolean value) {
+  runVoidNativeMethod(env, [&](const JavaClasses&) {
+    TripDirectionSettings::setSpeedCleaning(value != JNI_FALSE);
+  });
+}
+
+JNIEXPORT jdouble JNICALL
+Java_com_razazozovu_postprocess_gen_TripDirectionSettings_getSpeedCleaningFactor(JNIEnv* env,
+                                                                                 jclass) {
+  return runNativeMethod<jdouble>(
+      env, 0.0, [](const JavaClasses&) { return TripDirectionSettings::getSpeedCleaningFactor(); });
+}
+
+JNIEXPORT void JNICALL
+Java_com_razazozovu_postprocess_gen_TripDirectionSettings_setSpeedCleaningFactor(JNIEnv* env,
+                                                                                 jclass,
+                                                                                 jdouble value) {
+  runVoidNativeMethod(
+      env, [&](const JavaClasses&) { TripDirectionSettings::setSpeedCleaningFactor(value); });
+}
+
+JNIEXPORT jdouble JNICALL
+Java_com_razazozovu_postprocess_gen_TripDirectionSettings_getSpeedCleaningMinSpeed(JNIEnv* env,
+                                                                                   jclass) {
+  return runNativeMethod<jdouble>(env, 0.0, [](const JavaClasses&) {
+    return TripDirectionSettings::getSpeedCleaningMinSpeed();
+  });
+}
+
+JNIEXPORT void JNICALL
+Java_com_razazozovu_postprocess_gen_TripDirectionSettings_setSpeedCleaningMinSpeed(JNIEnv* env,
+                                                                                   jclass,
+                                                                                   jdouble value) {
+  runVoidNativeMethod(
+      env, [&](const JavaClasses&) { TripDirectionSettings::setSpeedCleaningMinSpeed(value); });
+}
+
+JNIEXPORT jboolean JNICALL
+Java_com_razazozovu_postprocess_gen_TripDirectionSettings_isStopDriftCleaning(JNIEnv* env, jclass) {
+  return runNativeMethod<jboolean>(env, JNI_FALSE, [](const JavaClasses&) {
+    return static_cast<jboolean>(TripDirectionSettings::isStopDriftCleaning() ? JNI_TRUE
+                                                                              : JNI_FALSE);
+  });
+}
+
+JNIEXPORT void JNICALL
+Java_com_razazozovu_postprocess_gen_TripDirectionSettings_setStopDriftCleaning(JNIEnv* env, jclass,
+                                                                               jboolean value) {
+  runVoidNativeMethod(env, [&](const JavaClasses&) {
+    TripDirectionSettings::setStopDriftCleaning(value != JNI_FALSE);
+  });
+}
+
+JNIEXPORT jdouble JNICALL
+Java_com_razazozovu_postprocess_gen_TripDirectionSettings_getStopDriftMaxSpeed(JNIEnv* env,
+                                                                               jclass) {
+  return runNativeMethod<jdouble>(
+      env, 0.0, [](const JavaClasses&) { return TripDirectionSettings::getStopDriftMaxSpeed(); });
+}
+
+JNIEXPORT void JNICALL
+Java_com_razazozovu_postprocess_gen_TripDirectionSettings_setStopDriftMaxSpeed(JNIEnv* env, jclass,
+                                                                               jdouble value) {
+  runVoidNativeMethod(
+      env, [&](const JavaClasses&) { TripDirectionSettings::setStopDriftMaxSpeed(value); });
+}
+
+JNIEXPORT jint JNICALL
+Java_com_razazozovu_postprocess_gen_TripDirectionSettings_getStopDriftMinFixes(JNIEnv* env,
+                                                                               jclass) {
+  return runNativeMethod<jint>(
+      env, 0, [](const JavaClasses&) { return TripDirectionSettings::getStopDriftMinFixes(); });
+}
+
+JNIEXPORT void JNICALL
+Java_com_razazozovu_postprocess_gen_TripDirectionSettings_setStopDriftMinFixes(JNIEnv* env, jclass,
+                                                                               jint value) {
+  runVoidNativeMethod(
+      env, [&](const JavaClasses&) { TripDirectionSettings::setStopDriftMinFixes(value); });
+}
+
+JNIEXPORT jdouble JNICALL
+Java_com_razazozovu_postprocess_gen_TripDirectionSettings_getStopDriftRadius(JNIEnv* env, jclass) {
+  return runNativeMethod<jdouble>(
+      env, 0.0, [](const JavaClasses&) { return TripDirectionSettings::getStopDriftRadius(); });
+}
+
+JNIEXPORT void JNICALL Java_com_razazozovu_postprocess_gen_TripDirectionSettings_setStopDriftRadius(
+    JNIEnv* env, jclass, jdouble value) {
+  runVoidNativeMethod(
+      env, [&](const JavaClasses&) { TripDirectionSettings::setStopDriftRadius(value); });
+}
+
 // No proxy of this class is ever made: there is no handle to free.
 JNIEXPORT void JNICALL
 Java_com_razazozovu_postprocess_gen_TripDirectionSettings_00024CppProxy_nativeDestroy(JNIEnv*,

@@ -25,6 +25,18 @@ extern RAZAZOZOVU_EXPORT double maxTurnsOnStraightRoad;
 extern RAZAZOZOVU_EXPORT double significantlyBigTurnsScore;
 extern RAZAZOZOVU_EXPORT double slightTurnFactor;
 extern RAZAZOZOVU_EXPORT int32_t corneringPointCount;
+extern RAZAZOZOVU_EXPORT bool burst_cleaning;
+extern RAZAZOZOVU_EXPORT int32_t burst_max_fixes;
+extern RAZAZOZOVU_EXPORT double burst_offset_metres;
+extern RAZAZOZOVU_EXPORT double neighbour_agreement_metres;
+extern RAZAZOZOVU_EXPORT double neighbour_agreement_fraction;
+extern RAZAZOZOVU_EXPORT bool speed_cleaning;
+extern RAZAZOZOVU_EXPORT double speed_cleaning_factor;
+extern RAZAZOZOVU_EXPORT double speed_cleaning_min_speed;
+extern RAZAZOZOVU_EXPORT bool stop_drift_cleaning;
+extern RAZAZOZOVU_EXPORT double stop_drift_max_speed;
+extern RAZAZOZOVU_EXPORT int32_t stop_drift_min_fixes;
+extern RAZAZOZOVU_EXPORT double stop_drift_radius;
 
 // Transportation classifier.
 extern RAZAZOZOVU_EXPORT int32_t partialGPSPointPercentage;

@@ -64,6 +64,7 @@ class FailingFacade : public razazozovu::ListImportantPointsInterface {
   std::vector<int64_t> getImportantPointIndices() override { fail(); }
   bool hasError() override { fail(); }
   std::string getErrorMessage() override { return message_; }
+  std::vector<int64_t> getDroppedPointIndices() override { fail(); }
 
  private:
   [[noreturn]] void fail() const { throw std::runtime_error(message_); }

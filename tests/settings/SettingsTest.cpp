@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "support/SettingsGuard.hpp"
 #include "razazozovu/TripDirectionSettings.hpp"
 #include "razazozovu/ZudediZaradSettings.hpp"
 #include "settings/SettingsVariables.hpp"
+#include "support/SettingsGuard.hpp"
 
 namespace {
 
@@ -24,6 +24,18 @@ TEST(Settings, StartAtTheirDefaults) {
   EXPECT_EQ(TripDirectionSettings::getSignificantlyBigTurnsScore(), 4.0);
   EXPECT_EQ(TripDirectionSettings::getSlightTurnFactor(), 0.5);
   EXPECT_EQ(TripDirectionSettings::getCorneringPointCount(), 2);
+  EXPECT_FALSE(TripDirectionSettings::isBurstCleaning());
+  EXPECT_EQ(TripDirectionSettings::getBurstMaxFixes(), 10);
+  EXPECT_EQ(TripDirectionSettings::getBurstOffsetMetres(), 15.0);
+  EXPECT_EQ(TripDirectionSettings::getNeighbourAgreementMetres(), 5.0);
+  EXPECT_EQ(TripDirectionSettings::getNeighbourAgreementFraction(), 0.1);
+  EXPECT_FALSE(TripDirectionSettings::isSpeedCleaning());
+  EXPECT_EQ(TripDirectionSettings::getSpeedCleaningFactor(), 2.0);
+  EXPECT_EQ(TripDirectionSettings::getSpeedCleaningMinSpeed(), 15.0);
+  EXPECT_FALSE(TripDirectionSettings::isStopDriftCleaning());
+  EXPECT_EQ(TripDirectionSettings::getStopDriftMaxSpeed(), 1.0);
+  EXPECT_EQ(TripDirectionSettings::getStopDriftMinFixes(), 3);
+  EXPECT_EQ(TripDirectionSettings::getStopDriftRadius(), 15.0);
   EXPECT_EQ(ZudediZaradSettings::getPartialGPSPointsPercentage(), 70);
   EXPECT_EQ(ZudediZaradSettings::getGPSFixInterval(), 210);
   EXPECT_EQ(ZudediZaradSettings::getSubwayDistanceThreshold(), 30000);
@@ -41,6 +53,9 @@ TEST_F(SettingsRoundTrip, StoresAnyValueUnchanged) {
   TripDirectionSettings::setMaxRequestCount(0);
   TripDirectionSettings::setEdgePriorityPointsCount(-3);
   TripDirectionSettings::setCorneringPointCount(2147483647);
+  TripDirectionSettings::setStopDriftCleaning(true);
+  TripDirectionSettings::setBurstMaxFixes(-2147483647 - 1);
+  TripDirectionSettings::setStopDriftRadius(-0.5);
   ZudediZaradSettings::setSubwayDistanceThreshold(5000000000LL);
   ZudediZaradSettings::setPlaneSpeedThreshold(-9000000000LL);
   ZudediZaradSettings::setPlaneHighSpeedPointsCount(4294967296LL);
@@ -52,6 +67,9 @@ TEST_F(SettingsRoundTrip, StoresAnyValueUnchanged) {
   EXPECT_EQ(TripDirectionSettings::getMaxRequestCount(), 0);
   EXPECT_EQ(TripDirectionSettings::getEdgePriorityPointsCount(), -3);
   EXPECT_EQ(TripDirectionSettings::getCorneringPointCount(), 2147483647);
+  EXPECT_TRUE(TripDirectionSettings::isStopDriftCleaning());
+  EXPECT_EQ(TripDirectionSettings::getBurstMaxFixes(), -2147483647 - 1);
+  EXPECT_EQ(TripDirectionSettings::getStopDriftRadius(), -0.5);
   EXPECT_EQ(ZudediZaradSettings::getSubwayDistanceThreshold(), 5000000000LL);
   EXPECT_EQ(ZudediZaradSettings::getPlaneSpeedThreshold(), -9000000000LL);
   EXPECT_EQ(ZudediZaradSettings::getPlaneHighSpeedPointsCount(), 4294967296LL);
@@ -61,10 +79,12 @@ TEST_F(SettingsRoundTrip, StoresAnyValueUnchanged) {
 
 TEST_F(SettingsRoundTrip, GettersReadTheNamedVariables) {
   TripDirectionSettings::setStraightRoadMaxTurnScore(2.5);
+  TripDirectionSettings::setNeighbourAgreementFraction(0.25);
   ZudediZaradSettings::setPartialGPSPointsPercentage(55);
   ZudediZaradSettings::setMinConfidenceThreshold(0.3);
   ZudediZaradSettings::setMotionActivity(TransportationType::PLANE);
   EXPECT_EQ(razazozovu::maxTurnsOnStraightRoad, 2.5);
+  EXPECT_EQ(razazozovu::neighbour_agreement_fraction, 0.25);
   EXPECT_EQ(razazozovu::partialGPSPointPercentage, 55);
   EXPECT_EQ(razazozovu::minConfidencThreshold, 0.3);
   EXPECT_EQ(razazozovu::transportType, TransportationType::PLANE);

@@ -46,6 +46,13 @@ public abstract class ListImportantPointsInterface implements AutoCloseable {
     /** Why the last computing operation failed; empty when it did not. */
     public abstract String getErrorMessage();
 
+    /**
+     * Trip positions of the GPS fixes that cleaning dropped from the trip last stored, ascending;
+     * empty while cleaning is off (see {@link TripDirectionSettings}). A dropped fix is never an
+     * important point, and every index the facade reports stays a position in the trip as given.
+     */
+    public abstract ArrayList<Long> getDroppedPointIndices();
+
     /** Frees the native facade. Idempotent and safe to call from any thread. */
     @Override
     public abstract void close();
@@ -137,5 +144,12 @@ public abstract class ListImportantPointsInterface implements AutoCloseable {
         }
 
         private native String native_getErrorMessage(long nativeRef);
+
+        @Override
+        public ArrayList<Long> getDroppedPointIndices() {
+            return native_getDroppedPointIndices(nativeRef);
+        }
+
+        private native ArrayList<Long> native_getDroppedPointIndices(long nativeRef);
     }
 }

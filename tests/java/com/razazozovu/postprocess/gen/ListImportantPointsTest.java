@@ -135,6 +135,38 @@ class ListImportantPointsTest {
         }
     }
 
+    /**
+     * 30 fixes a second along a parallel at 15 m/s, fixes 10 to 13 thrown 70 m north: with burst
+     * cleaning on they are dropped, never important, and reported by their trip positions.
+     */
+    @Test
+    void cleaningDropsABurstAndTheFacadeKeepsTheCallersIndices() {
+        double metresPerDegreeLat = 6_371_000 * Math.PI / 180;
+        double metresPerDegreeLng = metresPerDegreeLat * Math.cos(Math.toRadians(45.0));
+        ArrayList<RoadEventPoint> trip = new ArrayList<>();
+        for (int i = 0; i < 30; i++) {
+            double north = i >= 10 && i <= 13 ? 70.0 : 0.0;
+            trip.add(new RoadEventPoint(45.0 + north / metresPerDegreeLat,
+                    10.0 + 15.0 * i / metresPerDegreeLng, Trips.LATE_2023_MS + 1000L * i, 15.0,
+                    PointType.GPS_FIX));
+        }
+        try (ListImportantPointsInterface facade = ListImportantPointsInterface.get()) {
+            facade.setRoadEventPoints(trip);
+            assertEquals(new ArrayList<>(), facade.getDroppedPointIndices());
+            assertEquals(30, facade.getImportantPointIndices().size());
+
+            TripDirectionSettings.setBurstCleaning(true);
+            facade.setRoadEventPoints(trip);
+            assertEquals(listOf(10L, 11L, 12L, 13L), facade.getDroppedPointIndices());
+            ArrayList<Long> important = facade.getImportantPointIndices();
+            assertEquals(26, important.size());
+            for (long i = 0; i < 30; i++) {
+                assertEquals(i < 10 || i > 13, important.contains(i), "index " + i);
+            }
+            assertEquals(trip, facade.getRoadEventPoints());
+        }
+    }
+
     @Test
     void twoGetsGiveTwoIndependentFacades() {
         try (ListImportantPointsInterface first = ListImportantPointsInterface.get();

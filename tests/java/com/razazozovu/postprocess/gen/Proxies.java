@@ -27,6 +27,7 @@ final class Proxies {
         calls.put("getImportantPointIndices", ListImportantPointsInterface::getImportantPointIndices);
         calls.put("hasError", ListImportantPointsInterface::hasError);
         calls.put("getErrorMessage", ListImportantPointsInterface::getErrorMessage);
+        calls.put("getDroppedPointIndices", ListImportantPointsInterface::getDroppedPointIndices);
         return calls;
     }
 

@@ -44,6 +44,7 @@ class SettingsTest {
 
     private static final List<Double> DOUBLES =
             Arrays.asList(0.0, -2.5, 1e300, Double.MIN_VALUE, Double.NaN, -0.0);
+    private static final List<Boolean> BOOLEANS = Arrays.asList(true, false);
     private static final List<Integer> INTS = Arrays.asList(0, -1, Integer.MIN_VALUE, Integer.MAX_VALUE);
     private static final List<Long> LONGS =
             Arrays.asList(0L, (1L << 31) + 7, -(1L << 40), Long.MIN_VALUE, Long.MAX_VALUE);
@@ -51,7 +52,7 @@ class SettingsTest {
     static Stream<Setting> settings() {
         return Stream.of(
                 new Setting("DebugMode", TripDirectionSettings::isDebugMode,
-                        TripDirectionSettings::setDebugMode, false, Arrays.asList(true, false)),
+                        TripDirectionSettings::setDebugMode, false, BOOLEANS),
                 new Setting("CoordDistanceCoef", TripDirectionSettings::getCoordDistanceCoef,
                         TripDirectionSettings::setCoordDistanceCoef, 1.5, DOUBLES),
                 new Setting("SignificantlyBigCoef", TripDirectionSettings::getSignificantlyBigCoef,
@@ -79,6 +80,33 @@ class SettingsTest {
                         TripDirectionSettings::setSlightTurnFactor, 0.5, DOUBLES),
                 new Setting("CorneringPointCount", TripDirectionSettings::getCorneringPointCount,
                         TripDirectionSettings::setCorneringPointCount, 2, INTS),
+                new Setting("BurstCleaning", TripDirectionSettings::isBurstCleaning,
+                        TripDirectionSettings::setBurstCleaning, false, BOOLEANS),
+                new Setting("BurstMaxFixes", TripDirectionSettings::getBurstMaxFixes,
+                        TripDirectionSettings::setBurstMaxFixes, 10, INTS),
+                new Setting("BurstOffsetMetres", TripDirectionSettings::getBurstOffsetMetres,
+                        TripDirectionSettings::setBurstOffsetMetres, 15.0, DOUBLES),
+                new Setting("NeighbourAgreementMetres",
+                        TripDirectionSettings::getNeighbourAgreementMetres,
+                        TripDirectionSettings::setNeighbourAgreementMetres, 5.0, DOUBLES),
+                new Setting("NeighbourAgreementFraction",
+                        TripDirectionSettings::getNeighbourAgreementFraction,
+                        TripDirectionSettings::setNeighbourAgreementFraction, 0.1, DOUBLES),
+                new Setting("SpeedCleaning", TripDirectionSettings::isSpeedCleaning,
+                        TripDirectionSettings::setSpeedCleaning, false, BOOLEANS),
+                new Setting("SpeedCleaningFactor", TripDirectionSettings::getSpeedCleaningFactor,
+                        TripDirectionSettings::setSpeedCleaningFactor, 2.0, DOUBLES),
+                new Setting("SpeedCleaningMinSpeed",
+                        TripDirectionSettings::getSpeedCleaningMinSpeed,
+                        TripDirectionSettings::setSpeedCleaningMinSpeed, 15.0, DOUBLES),
+                new Setting("StopDriftCleaning", TripDirectionSettings::isStopDriftCleaning,
+                        TripDirectionSettings::setStopDriftCleaning, false, BOOLEANS),
+                new Setting("StopDriftMaxSpeed", TripDirectionSettings::getStopDriftMaxSpeed,
+                        TripDirectionSettings::setStopDriftMaxSpeed, 1.0, DOUBLES),
+                new Setting("StopDriftMinFixes", TripDirectionSettings::getStopDriftMinFixes,
+                        TripDirectionSettings::setStopDriftMinFixes, 3, INTS),
+                new Setting("StopDriftRadius", TripDirectionSettings::getStopDriftRadius,
+                        TripDirectionSettings::setStopDriftRadius, 15.0, DOUBLES),
                 new Setting("PartialGPSPointsPercentage",
                         ZudediZaradSettings::getPartialGPSPointsPercentage,
                         ZudediZaradSettings::setPartialGPSPointsPercentage, 70, INTS),

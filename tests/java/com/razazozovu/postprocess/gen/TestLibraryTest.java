@@ -124,7 +124,8 @@ class TestLibraryTest {
                     () -> facade.refinePointsWithTurnFilter(listOf(1L), listOf(1.0)),
                     () -> facade.getPointsOfSuspectedDistances(listOf(1L)),
                     () -> facade.refineRoadEventPoints(listOf(1L)),
-                    facade::getImportantPointIndices, facade::hasError}) {
+                    facade::getImportantPointIndices, facade::hasError,
+                    facade::getDroppedPointIndices}) {
                 RuntimeException e = assertThrows(RuntimeException.class, call);
                 assertEquals(RuntimeException.class, e.getClass());
                 assertEquals("no route", e.getMessage());

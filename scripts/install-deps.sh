@@ -13,6 +13,7 @@ packages=(
   libgeographiclib-dev nlohmann-json3-dev libcli11-dev libpugixml-dev libxml2-utils
   g++-aarch64-linux-gnu libc6-dev-arm64-cross qemu-user
   routino libroutino-dev python3
+  python3-dev pybind11-dev python3-dask python3-distributed
   git debootstrap
 )
 # The real city's data comes through npm (scripts/fetch-city.sh). Debian's npm

@@ -1,0 +1,1 @@
+"""trippost-fleet: `trippost eval` over many seeds and settings, run with Dask."""

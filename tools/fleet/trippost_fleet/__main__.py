@@ -1,0 +1,5 @@
+import sys
+
+from trippost_fleet.cli import main
+
+sys.exit(main())

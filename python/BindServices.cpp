@@ -8,6 +8,7 @@
 
 #include "Bindings.hpp"
 #include "LibraryLock.hpp"
+#include "log/Log.hpp"
 #include "razazozovu/ListImportantPointsInterface.hpp"
 #include "razazozovu/TransportationClassifierInterface.hpp"
 #include "razazozovu/TripScoreInterface.hpp"
@@ -115,12 +116,26 @@ void bindScore(py::module_& m) {
       "(ProcForScore::getLevel).");
 }
 
+void discardLine(LogPriority, const char*, const char*) {}
+
+void bindLog(py::module_& m) {
+  m.def(
+      "set_log_enabled",
+      [](bool enabled) {
+        underLibraryLock([&] { Log::setSink(enabled ? nullptr : &discardLine); });
+      },
+      py::arg("enabled"),
+      "Whether the library's log lines (facade creations, recorded failures) go to standard "
+      "error, as they do at first.");
+}
+
 }  // namespace
 
 void bindServices(py::module_& module) {
   bindFacade(module);
   bindClassifier(module);
   bindScore(module);
+  bindLog(module);
 }
 
 }  // namespace razpy

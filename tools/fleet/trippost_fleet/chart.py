@@ -5,20 +5,24 @@ from xml.sax.saxutils import escape
 
 WIDTH_PER_POINT = 90
 HEIGHT = 320
-TOP, BOTTOM, LEFT, RIGHT = 40, 110, 60, 140
+TOP, LEFT, LEGEND = 40, 60, 140
+# Labels are drawn at 35 degrees; about 6.6 px a character at 12 px.
+CHARACTER_WIDTH = 6.6
+LABEL_DOWN, LABEL_ACROSS = 0.58, 0.82
 SERIES = (("precision", "#1f77b4"), ("recall", "#d62728"))
 
 
-def sweep_svg(points):
+def sweep_svg(points, seeds):
     """points: [{"label": text, "figures": eval report}, ...]."""
     plot_width = max(1, len(points)) * WIDTH_PER_POINT
-    width = LEFT + plot_width + RIGHT
-    height = TOP + HEIGHT + BOTTOM
+    longest = CHARACTER_WIDTH * max([len(p["label"]) for p in points] + [0])
+    width = LEFT + plot_width + max(LEGEND, longest * LABEL_ACROSS)
+    height = TOP + HEIGHT + 30 + longest * LABEL_DOWN
     parts = ['<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" '
              'font-family="sans-serif" font-size="12">' % (width, height),
              '<rect width="100%" height="100%" fill="white"/>',
-             '<text x="%d" y="24" font-size="15">trippost-fleet sweep: removed points</text>'
-             % LEFT]
+             '<text x="%d" y="24" font-size="15">trippost-fleet sweep: removed points, '
+             'seeds 1 to %d</text>' % (LEFT, seeds)]
     parts += _axes(plot_width)
     for name, colour in SERIES:
         parts += _series(points, name, colour)

@@ -228,7 +228,7 @@ def _run_sweep(args):
     text = json.dumps(document, indent=2) + "\n"
     _write_or_print(args.out, text)
     if args.svg:
-        _write_or_print(args.svg, chart.sweep_svg(results))
+        _write_or_print(args.svg, chart.sweep_svg(results, args.seeds))
     return 0
 
 

@@ -7,6 +7,7 @@
 #include "LibraryLock.hpp"
 #include "NamedSettings.hpp"
 #include "SeedEvaluation.hpp"
+#include "sim/Scenario.hpp"
 
 namespace razpy {
 
@@ -37,9 +38,30 @@ py::dict figuresDict(const SeedFigures& f) {
   return d;
 }
 
+py::dict driveDict(const sim::Drive& drive) {
+  py::dict d;
+  d["points"] = drive.points;
+  d["glitches"] = drive.glitches;
+  d["gpsFixCount"] = drive.gpsFixCount;
+  return d;
+}
+
 }  // namespace
 
 void bindEvaluation(py::module_& module) {
+  module.def(
+      "simulate_drive",
+      [](uint64_t seed, double minutes, int glitches) {
+        const sim::Scenario scenario = [&] {
+          py::gil_scoped_release release;
+          return sim::makeScenario({seed, minutes, glitches});
+        }();
+        return driveDict(scenario.drive);
+      },
+      py::arg("seed"), py::arg("minutes") = 10.0, py::arg("glitches") = 3,
+      "The street-grid drive of `seed`, as evaluate_seed simulates it: its points, the "
+      "positions of its glitches and its GPS fix count. Raises ValueError for a trip the "
+      "simulator refuses.");
   module.def(
       "evaluate_seed",
       [](uint64_t seed, double minutes, int glitches, const py::object& settings) {

@@ -108,7 +108,8 @@ json tripCase(uint64_t seed, bool cleaning) {
   TripDirectionSettings::setBurstCleaning(cleaning);
   TripDirectionSettings::setSpeedCleaning(cleaning);
   TripDirectionSettings::setStopDriftCleaning(cleaning);
-  json trip = {{"cleaning", cleaning},
+  json trip = {{"seed", seed},
+               {"cleaning", cleaning},
                {"points", pointsJson(scenario.drive.points)},
                {"expectedFixes", scenario.drive.gpsFixCount},
                {"facade", facadeRun(scenario.drive.points)},

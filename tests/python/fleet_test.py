@@ -76,7 +76,7 @@ class FleetRefuses(unittest.TestCase):
              "cannot reach the Dask scheduler at nonsense://nowhere"),
             (["eval", "--serial", "--set", "getNoSuchThing=1"], "no setting named getNoSuchThing"),
             (["sweep", "--serial", "--grid", "getMaxRequestCount=3,x"], "getMaxRequestCount=x"),
-            (["eval", "--serial", "--minutes", "0"], "cannot simulate that trip"),
+            (["sweep", "--workers", "1", "--minutes", "5,0"], "cannot simulate that trip"),
         ]
         for arguments, message in cases:
             with self.subTest(arguments=arguments):

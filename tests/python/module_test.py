@@ -106,6 +106,14 @@ class ModuleMatchesLibrary(unittest.TestCase):
             self.assertTrue(trip["facade"]["noDistancesError"][0])
         self.assertGreater(self.reference["flight"]["classifier"][1][1], 0.0)
 
+    def test_simulated_drives(self):
+        for trip in self.reference["trips"]:
+            with self.subTest(seed=trip["seed"]):
+                drive = raz.simulate_drive(trip["seed"], 10.0, 3)
+                self.assertEqual(drive["points"], points_of(trip["points"]))
+                self.assertEqual(drive["gpsFixCount"], trip["expectedFixes"])
+                self.assertEqual(len(drive["glitches"]), 3)
+
     def test_classifier_on_a_flight(self):
         flight = self.reference["flight"]
         self.assertEqual(classify(points_of(flight["points"]), flight["expectedFixes"]),

@@ -18,6 +18,7 @@ import os
 import sys
 import time
 
+import razazozovu
 from trippost_fleet import chart
 from trippost_fleet.figures import first_error, reduce_seeds
 from trippost_fleet.runner import DaskRunner, SchedulerError, SerialRunner, chunks
@@ -92,6 +93,16 @@ def _check_counts(args):
         raise InputError("--workers %d: at least one" % args.workers)
 
 
+def _check_trips(points):
+    """Refuses, before any work starts, a trip length or glitch count the
+    simulator refuses."""
+    for minutes, glitches in sorted({(m, g) for m, g, _ in points}):
+        try:
+            razazozovu.simulate_drive(1, minutes, glitches)
+        except ValueError as error:
+            raise InputError("cannot simulate that trip: %s" % error) from None
+
+
 def _make_runner(args):
     if args.serial:
         return SerialRunner()
@@ -112,11 +123,8 @@ def _evaluate(runner, args, points):
     jobs = [(chunk, minutes, glitches, settings)
             for minutes, glitches, settings in points for chunk in seed_chunks]
     start = time.monotonic()
-    try:
-        results = runner.run(jobs, verbose=args.verbose,
-                             show_progress=_show_progress(args, len(points) * len(seeds)))
-    except ValueError as error:  # a trip the simulator refuses
-        raise InputError("cannot simulate that trip: %s" % error) from None
+    results = runner.run(jobs, verbose=args.verbose,
+                         show_progress=_show_progress(args, len(points) * len(seeds)))
     wall = time.monotonic() - start
     reports = []
     for index, (minutes, glitches, _) in enumerate(points):
@@ -134,6 +142,7 @@ def _fleet_figures(runner, trips, wall):
 def _run_eval(args):
     _check_counts(args)
     settings = parse_assignments(args.set)
+    _check_trips([(args.minutes, args.glitches, settings)])
     runner = _make_runner(args)
     try:
         [(report, error)], wall = _evaluate(runner, args,
@@ -212,6 +221,7 @@ def _text(value):
 def _run_sweep(args):
     _check_counts(args)
     points, names = _sweep_points(args)
+    _check_trips(points)
     runner = _make_runner(args)
     try:
         reports, wall = _evaluate(runner, args, points)

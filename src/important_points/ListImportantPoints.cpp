@@ -56,9 +56,13 @@ const ListImportantPoints& ListImportantPoints::templateInstance() {
 }
 
 void ListImportantPoints::setRoadEventPoints(const std::vector<RoadEventPoint>& points) {
+  setRoadEventPoints(std::vector<RoadEventPoint>(points));
+}
+
+void ListImportantPoints::setRoadEventPoints(std::vector<RoadEventPoint>&& points) {
   // Everything that can fail (allocations) comes first; when it does, the
   // facade still holds the previous trip whole.
-  std::vector<RoadEventPoint> trip = points;
+  std::vector<RoadEventPoint> trip = std::move(points);
   DroppedFixes dropped = TripCleaner(TripCleaner::Parameters::fromSettings()).clean(trip);
   std::vector<IndexPoint> important = spanningAlgorithm.getSpanningPoints(trip);
   state.points.swap(trip);

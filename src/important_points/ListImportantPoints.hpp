@@ -70,6 +70,9 @@ class RAZAZOZOVU_EXPORT ListImportantPoints : public razazozovu::ListImportantPo
   static const ListImportantPoints& templateInstance();
 
   void setRoadEventPoints(const std::vector<razazozovu::RoadEventPoint>& points) override;
+  // The same, keeping the given vector as the facade's trip instead of a
+  // copy of it (the binding hands over the trip it has just converted).
+  void setRoadEventPoints(std::vector<razazozovu::RoadEventPoint>&& points);
   std::vector<razazozovu::RoadEventPoint> getRoadEventPoints() override;
   std::vector<std::vector<razazozovu::LatLng>> getImportantPoints() override;
   std::vector<int64_t> refinePointsWithTurnFilter(const std::vector<int64_t>& legDistances,

@@ -151,6 +151,11 @@ JavaClasses lookUpAll(Lookup& lookup, const std::string& package) {
   pointArrays.copy =
       lookup.staticMethod(pointArrays.clazz, "copy", "(Ljava/util/ArrayList;II[D[J[I)Z");
 
+  auto& latLngArrays = c.latLngArrays;
+  latLngArrays.clazz = lookup.findClass(package + "/LatLngArrays");
+  latLngArrays.requests =
+      lookup.staticMethod(latLngArrays.clazz, "requests", "([D[I)Ljava/util/ArrayList;");
+
   auto& score = c.scoreRec;
   score.clazz = lookup.findClass(package + "/ScoreRec");
   score.constructor = lookup.method(score.clazz, "<init>", "(IIIIJDDJJDD)V");

@@ -56,6 +56,11 @@ struct JavaClasses {
     jclass clazz;
     jmethodID copy;  // static (ArrayList, int from, int count, double[], long[], int[]) boolean
   };
+  // The Java helper that builds requests of LatLng from primitive arrays.
+  struct LatLngArraysClass {
+    jclass clazz;
+    jmethodID requests;  // static (double[], int[]) ArrayList<ArrayList<LatLng>>
+  };
   struct ScoreRecClass {
     jclass clazz;
     jmethodID constructor;
@@ -87,6 +92,7 @@ struct JavaClasses {
   LatLngClass latLng;
   RoadEventPointClass roadEventPoint;
   RoadEventPointArraysClass roadEventPointArrays;
+  LatLngArraysClass latLngArrays;
   ScoreRecClass scoreRec;
   TransportationParamsClass transportationParams;
   TransportationResultClass transportationResult;

@@ -295,8 +295,9 @@ LayerPlan planLayers(const std::vector<RoadEventPoint>& points, const EdgeZones&
   std::vector<ResumePoint> resumePoints;
   size_t spacingCount = 0;
   LayerSorter sorter(edge, zones.tailStart, lookBack);
+  LayerSorter before = sorter;  // kept only while the next resume point is sought
   for (size_t position = 0; position < points.size(); ++position) {
-    const LayerSorter before = sorter;
+    if (spacingCount % RESUME_INTERVAL == 0) before = sorter;
     switch (sorter.layerOf(points[position], position)) {
       case LayerSorter::Layer::EDGE:
         plan.layeredPositions.push_back(position);

@@ -56,7 +56,15 @@ const ListImportantPoints& ListImportantPoints::templateInstance() {
 }
 
 void ListImportantPoints::setRoadEventPoints(const std::vector<RoadEventPoint>& points) {
-  setRoadEventPoints(std::vector<RoadEventPoint>(points));
+  std::vector<RoadEventPoint> trip = takeTripStorage();
+  trip.assign(points.begin(), points.end());
+  setRoadEventPoints(std::move(trip));
+}
+
+std::vector<RoadEventPoint> ListImportantPoints::takeTripStorage() noexcept {
+  std::vector<RoadEventPoint> storage;
+  storage.swap(spareTrip);
+  return storage;
 }
 
 void ListImportantPoints::setRoadEventPoints(std::vector<RoadEventPoint>&& points) {
@@ -71,6 +79,8 @@ void ListImportantPoints::setRoadEventPoints(std::vector<RoadEventPoint>&& point
   state.suspectedPoints.clear();
   state.incorrectIndexes.clear();
   ++importantPointsGeneration;
+  trip.clear();  // now the replaced trip: its storage serves the next one
+  spareTrip.swap(trip);
 }
 
 std::vector<RoadEventPoint> ListImportantPoints::getRoadEventPoints() {

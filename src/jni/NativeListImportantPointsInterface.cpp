@@ -41,12 +41,14 @@ Java_com_razazozovu_postprocess_gen_ListImportantPointsInterface_00024CppProxy_n
     JNIEnv* env, jobject, jlong nativeRef, jobject points) {
   runVoidNativeMethod(env, [&](const JavaClasses& java) {
     const auto facade = NativeListImportantPointsInterface::toCpp(nativeRef);
-    auto trip = JavaList<NativeRoadEventPoint>::toCpp(env, java, points, "points");
-    // The library's own facade keeps the converted trip itself, without a copy.
+    // The library's own facade lends the storage of its last trip for the
+    // conversion and keeps the converted trip itself, without a copy.
     if (auto* own = dynamic_cast<ListImportantPoints*>(facade.get())) {
-      own->setRoadEventPoints(std::move(trip));
+      own->setRoadEventPoints(JavaList<NativeRoadEventPoint>::toCpp(env, java, points, "points",
+                                                                    own->takeTripStorage()));
     } else {
-      facade->setRoadEventPoints(trip);
+      facade->setRoadEventPoints(
+          JavaList<NativeRoadEventPoint>::toCpp(env, java, points, "points"));
     }
   });
 }

@@ -25,3 +25,15 @@ double distanceEarth(double lat1, double lng1, double lat2, double lng2) {
   const double h = s1 * s1 + s2 * (s2 * (std::cos(phi1) * std::cos(phi2)));
   return std::asin(std::sqrt(h)) * kEarthDiameterMetres;
 }
+
+GreatCirclePosition greatCirclePosition(double lat, double lng) {
+  const double phi = deg2rad(lat);
+  return {phi, deg2rad(lng), std::cos(phi)};
+}
+
+double distanceEarth(const GreatCirclePosition& a, const GreatCirclePosition& b) {
+  const double s1 = std::sin((b.phi - a.phi) * kHalf);
+  const double s2 = std::sin((b.lambda - a.lambda) * kHalf);
+  const double h = s1 * s1 + s2 * (s2 * (a.cosPhi * b.cosPhi));
+  return std::asin(std::sqrt(h)) * kEarthDiameterMetres;
+}

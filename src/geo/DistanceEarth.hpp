@@ -16,3 +16,18 @@ RAZAZOZOVU_EXPORT double deg2rad(double degrees);
 RAZAZOZOVU_EXPORT double rad2deg(double radians);
 // Great-circle distance in metres between (lat1, lng1) and (lat2, lng2), degrees.
 RAZAZOZOVU_EXPORT double distanceEarth(double lat1, double lng1, double lat2, double lng2);
+
+// A position made ready for great-circle distances: its angles in radians and
+// the cosine of its latitude, worked out once for all the distances it takes
+// part in (a walk along a trip measures each point twice).
+struct GreatCirclePosition {
+  double phi;     // latitude, radians
+  double lambda;  // longitude, radians
+  double cosPhi;  // cos(phi)
+};
+
+// The position (lat, lng), degrees, made ready.
+RAZAZOZOVU_EXPORT GreatCirclePosition greatCirclePosition(double lat, double lng);
+// distanceEarth between the two positions, bit for bit: the same operations on
+// the same values.
+RAZAZOZOVU_EXPORT double distanceEarth(const GreatCirclePosition& a, const GreatCirclePosition& b);

@@ -56,9 +56,21 @@ const ListImportantPoints& ListImportantPoints::templateInstance() {
 }
 
 void ListImportantPoints::setRoadEventPoints(const std::vector<RoadEventPoint>& points) {
+  std::vector<RoadEventPoint> trip = takeTripStorage();
+  trip.assign(points.begin(), points.end());
+  setRoadEventPoints(std::move(trip));
+}
+
+std::vector<RoadEventPoint> ListImportantPoints::takeTripStorage() noexcept {
+  std::vector<RoadEventPoint> storage;
+  storage.swap(spareTrip);
+  return storage;
+}
+
+void ListImportantPoints::setRoadEventPoints(std::vector<RoadEventPoint>&& points) {
   // Everything that can fail (allocations) comes first; when it does, the
   // facade still holds the previous trip whole.
-  std::vector<RoadEventPoint> trip = points;
+  std::vector<RoadEventPoint> trip = std::move(points);
   DroppedFixes dropped = TripCleaner(TripCleaner::Parameters::fromSettings()).clean(trip);
   std::vector<IndexPoint> important = spanningAlgorithm.getSpanningPoints(trip);
   state.points.swap(trip);
@@ -67,6 +79,8 @@ void ListImportantPoints::setRoadEventPoints(const std::vector<RoadEventPoint>& 
   state.suspectedPoints.clear();
   state.incorrectIndexes.clear();
   ++importantPointsGeneration;
+  trip.clear();  // now the replaced trip: its storage serves the next one
+  spareTrip.swap(trip);
 }
 
 std::vector<RoadEventPoint> ListImportantPoints::getRoadEventPoints() {

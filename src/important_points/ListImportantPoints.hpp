@@ -70,6 +70,15 @@ class RAZAZOZOVU_EXPORT ListImportantPoints : public razazozovu::ListImportantPo
   static const ListImportantPoints& templateInstance();
 
   void setRoadEventPoints(const std::vector<razazozovu::RoadEventPoint>& points) override;
+  // The same, keeping the given vector as the facade's trip instead of a
+  // copy of it (the binding hands over the trip it has just converted).
+  void setRoadEventPoints(std::vector<razazozovu::RoadEventPoint>&& points);
+  // Storage for the next trip: empty, with the capacity of the trip that the
+  // last setRoadEventPoints replaced (none at first), so that a facade given
+  // trip after trip allocates only for a longer one. The binding converts
+  // the next trip into it; the facade keeps nothing of it until it is handed
+  // back through setRoadEventPoints.
+  std::vector<razazozovu::RoadEventPoint> takeTripStorage() noexcept;
   std::vector<razazozovu::RoadEventPoint> getRoadEventPoints() override;
   std::vector<std::vector<razazozovu::LatLng>> getImportantPoints() override;
   std::vector<int64_t> refinePointsWithTurnFilter(const std::vector<int64_t>& legDistances,
@@ -114,6 +123,9 @@ class RAZAZOZOVU_EXPORT ListImportantPoints : public razazozovu::ListImportantPo
   bool errorFlag = false;
   std::string errorMessage;
   State state;
+  // The storage of the trip replaced last, emptied (see takeTripStorage): a
+  // facade given several trips holds the storage of two.
+  std::vector<razazozovu::RoadEventPoint> spareTrip;
   // Incremented whenever state.importantPoints gets other entries (a new trip
   // or a refinement that removed points). The filter's suspected sets were
   // made on generation setsGeneration: while the two agree, the positions the

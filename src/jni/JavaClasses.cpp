@@ -148,8 +148,12 @@ JavaClasses lookUpAll(Lookup& lookup, const std::string& package) {
 
   auto& pointArrays = c.roadEventPointArrays;
   pointArrays.clazz = lookup.findClass(package + "/RoadEventPointArrays");
-  pointArrays.copy =
-      lookup.staticMethod(pointArrays.clazz, "copy", "(Ljava/util/ArrayList;II[D[J[I)Z");
+  pointArrays.copy = lookup.staticMethod(pointArrays.clazz, "copy", "(Ljava/util/ArrayList;II[J)Z");
+
+  auto& latLngArrays = c.latLngArrays;
+  latLngArrays.clazz = lookup.findClass(package + "/LatLngArrays");
+  latLngArrays.requests =
+      lookup.staticMethod(latLngArrays.clazz, "requests", "([D[I)Ljava/util/ArrayList;");
 
   auto& score = c.scoreRec;
   score.clazz = lookup.findClass(package + "/ScoreRec");

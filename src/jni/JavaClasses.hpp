@@ -51,10 +51,15 @@ struct JavaClasses {
     jmethodID constructor;
     jfieldID lat, lng, time, speed, mtype;
   };
-  // The Java helper that copies runs of trip points into primitive arrays.
+  // The Java helper that copies runs of trip points into a primitive array.
   struct RoadEventPointArraysClass {
     jclass clazz;
-    jmethodID copy;  // static (ArrayList, int from, int count, double[], long[], int[]) boolean
+    jmethodID copy;  // static (ArrayList, int from, int count, long[] fields) boolean
+  };
+  // The Java helper that builds requests of LatLng from primitive arrays.
+  struct LatLngArraysClass {
+    jclass clazz;
+    jmethodID requests;  // static (double[], int[]) ArrayList<ArrayList<LatLng>>
   };
   struct ScoreRecClass {
     jclass clazz;
@@ -87,6 +92,7 @@ struct JavaClasses {
   LatLngClass latLng;
   RoadEventPointClass roadEventPoint;
   RoadEventPointArraysClass roadEventPointArrays;
+  LatLngArraysClass latLngArrays;
   ScoreRecClass scoreRec;
   TransportationParamsClass transportationParams;
   TransportationResultClass transportationResult;

@@ -18,6 +18,7 @@
 #include <stdexcept>
 #include <string>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "jni/BindingFailure.hpp"
@@ -60,11 +61,14 @@ class JavaList {
     return list;
   }
 
-  // The elements of list; what names the list in exception messages.
-  static CppType toCpp(JNIEnv* env, const JavaClasses& java, jobject list, const char* what) {
+  // The elements of list; what names the list in exception messages. They
+  // are written into storage, emptied first, whose capacity serves them.
+  static CppType toCpp(JNIEnv* env, const JavaClasses& java, jobject list, const char* what,
+                       CppType storage = {}) {
     const auto& c = java.arrayList;
     if (list == nullptr) throw BindingFailure::nullPointer(what);
-    CppType values;
+    CppType values = std::move(storage);
+    values.clear();
     if (isPlainArrayList(env, java, list)) {
       if constexpr (HasBulkToCpp<Element>::value) {
         if (Element::toCppAll(env, java, list, values)) return values;

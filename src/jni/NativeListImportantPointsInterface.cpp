@@ -1,21 +1,23 @@
 // Native methods of com.razazozovu.postprocess.gen.ListImportantPointsInterface.
 #include "jni/NativeListImportantPointsInterface.hpp"
 
+#include <utility>
+
+#include "important_points/ListImportantPoints.hpp"
 #include "jni/BoxedDouble.hpp"
 #include "jni/BoxedLong.hpp"
 #include "jni/JavaList.hpp"
 #include "jni/JavaString.hpp"
-#include "jni/NativeLatLng.hpp"
 #include "jni/NativeMethod.hpp"
+#include "jni/NativeRequests.hpp"
 #include "jni/NativeRoadEventPoint.hpp"
 
 using djinni_generated::BoxedDouble;
 using djinni_generated::BoxedLong;
 using djinni_generated::JavaList;
-using djinni_generated::NativeLatLng;
 using djinni_generated::NativeListImportantPointsInterface;
+using djinni_generated::NativeRequests;
 using djinni_generated::NativeRoadEventPoint;
-using Requests = JavaList<JavaList<NativeLatLng>>;
 
 extern "C" {
 
@@ -39,7 +41,15 @@ Java_com_razazozovu_postprocess_gen_ListImportantPointsInterface_00024CppProxy_n
     JNIEnv* env, jobject, jlong nativeRef, jobject points) {
   runVoidNativeMethod(env, [&](const JavaClasses& java) {
     const auto facade = NativeListImportantPointsInterface::toCpp(nativeRef);
-    facade->setRoadEventPoints(JavaList<NativeRoadEventPoint>::toCpp(env, java, points, "points"));
+    // The library's own facade lends the storage of its last trip for the
+    // conversion and keeps the converted trip itself, without a copy.
+    if (auto* own = dynamic_cast<ListImportantPoints*>(facade.get())) {
+      own->setRoadEventPoints(JavaList<NativeRoadEventPoint>::toCpp(env, java, points, "points",
+                                                                    own->takeTripStorage()));
+    } else {
+      facade->setRoadEventPoints(
+          JavaList<NativeRoadEventPoint>::toCpp(env, java, points, "points"));
+    }
   });
 }
 
@@ -58,7 +68,7 @@ Java_com_razazozovu_postprocess_gen_ListImportantPointsInterface_00024CppProxy_n
     JNIEnv* env, jobject, jlong nativeRef) {
   return runNativeMethod<jobject>(env, nullptr, [&](const JavaClasses& java) {
     const auto facade = NativeListImportantPointsInterface::toCpp(nativeRef);
-    return Requests::fromCpp(env, java, facade->getImportantPoints()).release();
+    return NativeRequests::fromCpp(env, java, facade->getImportantPoints()).release();
   });
 }
 
@@ -81,7 +91,8 @@ Java_com_razazozovu_postprocess_gen_ListImportantPointsInterface_00024CppProxy_n
   return runNativeMethod<jobject>(env, nullptr, [&](const JavaClasses& java) {
     const auto facade = NativeListImportantPointsInterface::toCpp(nativeRef);
     const auto distances = JavaList<BoxedLong>::toCpp(env, java, legDistances, "legDistances");
-    return Requests::fromCpp(env, java, facade->getPointsOfSuspectedDistances(distances)).release();
+    return NativeRequests::fromCpp(env, java, facade->getPointsOfSuspectedDistances(distances))
+        .release();
   });
 }
 

@@ -1,11 +1,30 @@
 #include "jni/NativeRoadEventPoint.hpp"
 
 #include <algorithm>
+#include <cstddef>
+#include <type_traits>
 
 #include "jni/JavaException.hpp"
 #include "jni/NativePointType.hpp"
 
 namespace djinni_generated {
+
+namespace {
+
+// The Java helper writes each point as five longs, the native record's fields
+// in order (doubles as their bits, the point type's ordinal in the low half of
+// the last): the record's own bytes on a little-endian machine.
+constexpr jint FIELDS_PER_POINT = 5;
+using Point = razazozovu::RoadEventPoint;
+static_assert(std::is_trivially_copyable_v<Point> && std::is_standard_layout_v<Point>);
+static_assert(sizeof(Point) == FIELDS_PER_POINT * sizeof(jlong));
+static_assert(offsetof(Point, lat) == 0 && offsetof(Point, lng) == 8 &&
+              offsetof(Point, time) == 16 && offsetof(Point, speed) == 24 &&
+              offsetof(Point, mtype) == 32);
+static_assert(sizeof(double) == sizeof(jlong) && sizeof(razazozovu::PointType) == sizeof(jint));
+static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__);
+
+}  // namespace
 
 LocalRef<jobject> NativeRoadEventPoint::fromCpp(JNIEnv* env, const JavaClasses& java,
                                                 const CppType& value) {
@@ -34,48 +53,31 @@ NativeRoadEventPoint::CppType NativeRoadEventPoint::toCpp(JNIEnv* env, const Jav
 
 bool NativeRoadEventPoint::toCppAll(JNIEnv* env, const JavaClasses& java, jobject list,
                                     std::vector<CppType>& values) {
-  // Points per run: the Java arrays and their native copies stay small
-  // whatever the trip's length.
+  // Points per run: the Java array stays small whatever the trip's length.
   constexpr jint RUN = 4096;
   values.clear();
   const jint size = env->CallIntMethod(list, java.arrayList.size);
   JavaException::throwIfPending(env);
   if (size <= 0) return true;
   const jint run = std::min(size, RUN);
-  LocalRef<jdoubleArray> degreesAndSpeeds(env, env->NewDoubleArray(3 * run));
-  if (!degreesAndSpeeds) JavaException::throwPending(env, "NewDoubleArray");
-  LocalRef<jlongArray> times(env, env->NewLongArray(run));
-  if (!times) JavaException::throwPending(env, "NewLongArray");
-  LocalRef<jintArray> types(env, env->NewIntArray(run));
-  if (!types) JavaException::throwPending(env, "NewIntArray");
-  std::vector<jdouble> degreesAndSpeedsCopy(static_cast<size_t>(3 * run));
-  std::vector<jlong> timesCopy(static_cast<size_t>(run));
-  std::vector<jint> typesCopy(static_cast<size_t>(run));
+  LocalRef<jlongArray> fields(env, env->NewLongArray(FIELDS_PER_POINT * run));
+  if (!fields) JavaException::throwPending(env, "NewLongArray");
 
-  values.reserve(static_cast<size_t>(size));
+  values.resize(static_cast<size_t>(size));
   const auto& c = java.roadEventPointArrays;
   for (jint from = 0; from < size; from += run) {
     const jint count = std::min(run, size - from);
-    const jboolean copied = env->CallStaticBooleanMethod(
-        c.clazz, c.copy, list, from, count, degreesAndSpeeds.get(), times.get(), types.get());
+    const jboolean copied =
+        env->CallStaticBooleanMethod(c.clazz, c.copy, list, from, count, fields.get());
     JavaException::throwIfPending(env);
     if (copied != JNI_TRUE) {
       values.clear();
       return false;
     }
-    // In range, so none of these can raise.
-    env->GetDoubleArrayRegion(degreesAndSpeeds.get(), 0, 3 * count, degreesAndSpeedsCopy.data());
-    env->GetLongArrayRegion(times.get(), 0, count, timesCopy.data());
-    env->GetIntArrayRegion(types.get(), 0, count, typesCopy.data());
-    for (size_t k = 0; k < static_cast<size_t>(count); ++k) {
-      CppType value;
-      value.lat = degreesAndSpeedsCopy[3 * k];
-      value.lng = degreesAndSpeedsCopy[3 * k + 1];
-      value.time = timesCopy[k];
-      value.speed = degreesAndSpeedsCopy[3 * k + 2];
-      value.mtype = static_cast<razazozovu::PointType>(typesCopy[k]);
-      values.push_back(value);
-    }
+    // The run's fields are the records' bytes (see the layout checks above):
+    // copied straight into the trip. In range, so this cannot raise.
+    env->GetLongArrayRegion(fields.get(), 0, FIELDS_PER_POINT * count,
+                            reinterpret_cast<jlong*>(values.data() + from));
   }
   return true;
 }

@@ -22,8 +22,9 @@ class NativeRoadEventPoint {
   // object must not be null; a null mMtype throws java.lang.Error.
   static CppType toCpp(JNIEnv* env, const JavaClasses& java, jobject object);
   // Every point of list, which must be exactly a java.util.ArrayList, copied
-  // in runs by the Java helper RoadEventPointArrays: a few JNI calls per run
-  // instead of several per point. False, with values empty, when an element
+  // in runs by the Java helper RoadEventPointArrays into an array laid out as
+  // the records, then straight into values: a few JNI calls per run instead of
+  // several per point. False, with values empty, when an element
   // is null, not a RoadEventPoint or without a point type: the list must then
   // be converted point by point, which reports that element.
   static bool toCppAll(JNIEnv* env, const JavaClasses& java, jobject list,

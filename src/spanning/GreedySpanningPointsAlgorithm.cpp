@@ -253,26 +253,52 @@ std::vector<size_t> spacingPositionsOf(const std::vector<RoadEventPoint>& points
   return positions;
 }
 
+// The gaps between consecutive spacing candidates, walking from the first
+// one (resume point 0): gaps[i] is the great-circle distance from candidate
+// i - 1 to candidate i, gaps[0] is 0, except that gaps[1] runs from the trip's
+// first point. Each candidate's angles and cosine are worked out once.
+// pathLength: the sum of the distances between consecutive candidates.
+std::vector<double> spacingGaps(const std::vector<RoadEventPoint>& points, const ResumePoint& first,
+                                size_t count, double& pathLength) {
+  std::vector<double> gaps;
+  gaps.reserve(count);
+  pathLength = 0.0;
+  LayerSorter sorter = first.sorter;
+  GreatCirclePosition previous{};
+  for (size_t position = first.position; gaps.size() < count; ++position) {
+    const RoadEventPoint& point = points[position];
+    if (sorter.layerOf(point, position) != LayerSorter::Layer::SPACING) continue;
+    const GreatCirclePosition current = greatCirclePosition(point.lat, point.lng);
+    double gap = 0.0;
+    if (!gaps.empty()) {
+      gap = distanceEarth(previous, current);
+      pathLength += gap;
+      // The first gap runs from the trip's first point, so it includes the
+      // head edge zone's stretch.
+      if (gaps.size() == 1 && first.position != 0) {
+        gap = distanceEarth(greatCirclePosition(points[0].lat, points[0].lng), current);
+      }
+    }
+    gaps.push_back(gap);
+    previous = current;
+  }
+  return gaps;
+}
+
 // Sorts the trip into layers and runs the spacing layer. remaining is R, the
 // bound less 2E; the edge zones hold 2E - 1 points (none for E = 0), and the
 // cornering layer has the room they leave, the spacing layer what is left of R.
+// The gaps of the spacing candidates are measured only when that layer runs.
 LayerPlan planLayers(const std::vector<RoadEventPoint>& points, const EdgeZones& zones, size_t edge,
                      int32_t lookBack, int64_t remaining) {
   LayerPlan plan;
-  // gaps[i] is the great-circle distance from spacing candidate i - 1 to
-  // candidate i (gaps[0] is 0), so that each gap is computed once.
-  std::vector<double> gaps;
-  gaps.reserve(zones.middleEnd - zones.middleBegin);
   std::vector<ResumePoint> resumePoints;
-  double pathLength = 0.0;
-  size_t previousPosition = 0;
-  size_t firstPosition = 0;
-  size_t secondPosition = 0;
+  size_t spacingCount = 0;
   LayerSorter sorter(edge, zones.tailStart, lookBack);
+  LayerSorter before = sorter;  // kept only while the next resume point is sought
   for (size_t position = 0; position < points.size(); ++position) {
-    const RoadEventPoint& point = points[position];
-    const LayerSorter before = sorter;
-    switch (sorter.layerOf(point, position)) {
+    if (spacingCount % RESUME_INTERVAL == 0) before = sorter;
+    switch (sorter.layerOf(points[position], position)) {
       case LayerSorter::Layer::EDGE:
         plan.layeredPositions.push_back(position);
         break;
@@ -280,20 +306,10 @@ LayerPlan planLayers(const std::vector<RoadEventPoint>& points, const EdgeZones&
         plan.layeredPositions.push_back(position);
         ++plan.corneringCount;
         break;
-      case LayerSorter::Layer::SPACING: {
-        double gap = 0.0;
-        if (gaps.empty()) {
-          firstPosition = position;
-        } else {
-          if (gaps.size() == 1) secondPosition = position;
-          gap = GreedySpanningPointsAlgorithm::getDistance(points[previousPosition], point);
-          pathLength += gap;
-        }
-        if (gaps.size() % RESUME_INTERVAL == 0) resumePoints.push_back({before, position});
-        gaps.push_back(gap);
-        previousPosition = position;
+      case LayerSorter::Layer::SPACING:
+        if (spacingCount % RESUME_INTERVAL == 0) resumePoints.push_back({before, position});
+        ++spacingCount;
         break;
-      }
       case LayerSorter::Layer::NONE:
         break;
     }
@@ -301,18 +317,17 @@ LayerPlan planLayers(const std::vector<RoadEventPoint>& points, const EdgeZones&
 
   const int64_t room = remaining + (edge > 0 ? 1 : 0);
   remaining -= keepCornering(points, edge, room, plan);
-  if (remaining <= 0 || gaps.size() < 2) return plan;
+  if (remaining <= 0 || spacingCount < 2) return plan;
+  double pathLength = 0.0;
+  const std::vector<double> gaps =
+      spacingGaps(points, resumePoints.front(), spacingCount, pathLength);
   std::vector<size_t> chosen;
   chosen.reserve(
       static_cast<size_t>(std::min<int64_t>(remaining, static_cast<int64_t>(gaps.size()))));
   const double step = pathLength / static_cast<double>(remaining);
   double covered = 0.0;
   for (size_t i = 1; i < gaps.size(); ++i) {
-    // The first gap runs from the trip's first point, so it includes the head
-    // edge zone's stretch.
-    const double gap = i == 1 && firstPosition != 0 ? GreedySpanningPointsAlgorithm::getDistance(
-                                                          points[0], points[secondPosition])
-                                                    : gaps[i];
+    const double gap = gaps[i];
     double reached = covered + gap;
     if (reached > step) {
       --remaining;

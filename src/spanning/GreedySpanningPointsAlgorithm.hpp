@@ -34,16 +34,17 @@
 // So the layers never hold more points than the bound. The result is ordered by index and may hold
 // one point twice (both copies share one point). Distances are metres.
 //
-// A call walks the whole trip once: it sorts the points into layers while
-// measuring the spacing candidates (the edge zones are found first from both
-// ends), then chooses the spacing points and finds their positions by walking
-// again only from the nearest of the resume points kept every 256 spacing
-// candidates. K is read once per call. Besides the result (allocated at its
-// exact size, IndexPoints made only for the points returned) it allocates the
-// gaps between consecutive spacing candidates (8 bytes each, so each gap is
-// computed once), the positions of the edge and cornering points and the
-// resume points; with more cornering points than R, also their places along
-// the trip.
+// A call walks the whole trip once to sort the points into layers (the edge
+// zones are found first from both ends); only when the spacing layer has room
+// does it walk the spacing candidates again to measure them (each point's
+// angles and cosine worked out once), choose the spacing points and find
+// their positions by walking again only from the nearest of the resume points
+// kept every 256 spacing candidates. K is read once per call. Besides the
+// result (allocated at its exact size, IndexPoints made only for the points
+// returned) it allocates the positions of the edge and cornering points and
+// the resume points; when the spacing layer runs, the gaps between
+// consecutive spacing candidates (8 bytes each, so each gap is computed once);
+// with more cornering points than R, their places along the trip.
 #pragma once
 
 #include <cstddef>

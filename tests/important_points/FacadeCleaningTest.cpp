@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <iterator>
 #include <vector>
 
 #include "FaultyTrips.hpp"
@@ -116,6 +117,36 @@ TEST_F(FacadeCleaning, RefinementsReportPositionsInTheCallersTrip) {
   EXPECT_EQ(facade.refineRoadEventPoints(bypasses), (Indices{9, 14}));
   EXPECT_FALSE(facade.hasError());
   EXPECT_EQ(facade.getImportantPointIndices(), positionsExcept(30, {9, 10, 11, 12, 13, 14}));
+}
+
+// A facade given trip after trip takes each into the storage of the one
+// before last, and answers every one as a fresh facade does, cleaned or not.
+TEST_F(FacadeCleaning, TripsTakeTheStorageOfEarlierTripsAndAnswerAsOnAFreshFacade) {
+  const Trip trips[] = {faulty_trips::burstAroundEvents(), faulty_trips::burst(),
+                        faulty_trips::road(20), faulty_trips::burst()};
+  const RoadEventPoint* firstStorage = nullptr;
+  for (bool cleaning : {true, false}) {
+    TripDirectionSettings::setBurstCleaning(cleaning);
+    for (size_t k = 0; k < std::size(trips); ++k) {
+      SCOPED_TRACE(testing::Message() << "cleaning " << cleaning << ", trip " << k);
+      setTrip(trips[k]);
+      if (firstStorage == nullptr) firstStorage = facade.getState().points.data();
+      // Trip 2 goes into the storage of trip 0, no shorter than it.
+      if (cleaning && k == 2) {
+        EXPECT_EQ(facade.getState().points.data(), firstStorage);
+      }
+      ListImportantPoints fresh;
+      fresh.setRoadEventPoints(trips[k]);
+      expectSameTrip(facade.getRoadEventPoints(), trips[k]);
+      expectSameTrip(facade.getState().points, fresh.getState().points);
+      EXPECT_EQ(facade.getDroppedPointIndices(), fresh.getDroppedPointIndices());
+      EXPECT_EQ(facade.getImportantPointIndices(), fresh.getImportantPointIndices());
+    }
+  }
+  // The storage lent out is empty, with the replaced trip's capacity.
+  const std::vector<RoadEventPoint> storage = facade.takeTripStorage();
+  EXPECT_TRUE(storage.empty());
+  EXPECT_GE(storage.capacity(), faulty_trips::road(20).size());
 }
 
 TEST(FacadeWithoutCleaning, KeepsEveryFixAndDropsNone) {

@@ -14,25 +14,29 @@ import java.util.Locale;
 import java.util.Random;
 
 /**
- * The library measured from Java, through JNI, against a Java floor.
+ * The library measured from Java, through JNI, against a Java floor and against the same work
+ * written in plain Java.
  *
- * <p>For trips of 1k, 10k and 100k points it times, with {@link System#nanoTime}, after a
- * warm-up:
+ * <p>For trips of 1k, 10k, 100k and 1M points (a drive with about 1 % cornering points) it times,
+ * with {@link System#nanoTime}, after a warm-up:
  *
  * <ul>
  *   <li>the floor: a Java loop reading all five fields of every element of the trip's ArrayList;
- *   <li>{@code setRoadEventPoints} followed by {@code getImportantPoints} on a fresh facade;
+ *   <li>the library's whole call: {@code setRoadEventPoints} followed by {@code
+ *       getImportantPoints} on a fresh facade;
+ *   <li>the Java port ({@link JavaImportantPoints}), which must give the very same requests;
  *   <li>{@code classify} on the same list.
  * </ul>
  *
- * <p>The three take turns, round after round. Each figure is given in nanoseconds per trip point
- * for the best round and the median round; the ratio to the floor compares best rounds, the ones
- * a busy machine disturbed least. Run it with the shipped library on {@code java.library.path};
- * {@code --quick} runs one round of each on the smallest trip only (a smoke run).
+ * <p>The four take turns, round after round. Each figure is given in nanoseconds per trip point
+ * for the best round and the median round; "lib / Java" divides the library's best (median) round
+ * by the Java port's best (median) round, "x floor" the best rounds by the floor's. Run it with the
+ * shipped library on {@code java.library.path}; {@code --quick} runs one round of each on the
+ * smallest trip only (a smoke run), {@code --sizes=1000,10000} picks the trip sizes.
  */
 public final class JniBenchmark {
 
-    private static final int[] SIZES = {1_000, 10_000, 100_000};
+    private static final int[] SIZES = {1_000, 10_000, 100_000, 1_000_000};
     private static final long WARM_UP_NANOS = 1_000_000_000L;
     private static final long MEASURE_NANOS = 2_000_000_000L;
     private static final int MIN_ROUNDS = 5;
@@ -48,15 +52,24 @@ public final class JniBenchmark {
 
     public static void main(String[] args) {
         boolean quick = Arrays.asList(args).contains("--quick");
+        int[] sizes = quick ? new int[] {SIZES[0]} : SIZES;
+        for (String arg : args) {
+            if (arg.startsWith("--sizes=")) {
+                sizes = Arrays.stream(arg.substring(8).split(",")).mapToInt(Integer::parseInt)
+                        .toArray();
+            }
+        }
         System.loadLibrary("rozireviderir-adevavudiro");
 
         System.out.println("JNI benchmark, ns per trip point (best round / median round);"
+                + " lib / Java: library over Java port, best (median) rounds;"
                 + " x floor: best round over the floor's best round");
-        System.out.printf(Locale.ROOT, "%8s %14s %26s %8s %22s %8s%n", "points", "floor",
-                "setRoadEventPoints+get", "x floor", "classify", "x floor");
-        int[] sizes = quick ? new int[] {SIZES[0]} : SIZES;
+        System.out.printf(Locale.ROOT, "%8s %6s %14s %20s %20s %13s %8s %20s %8s%n", "points",
+                "corner", "floor", "library set+get", "Java port", "lib / Java", "x floor",
+                "classify", "x floor");
         for (int size : sizes) {
             ArrayList<RoadEventPoint> trip = Drive.simulate(size, 1L);
+            checkSameRequests(trip);
             TransportationParams params =
                     new TransportationParams(Drive.gpsFixCount(trip), TransportationType.UNKNOWN);
             TransportationClassifierInterface classifier = TransportationClassifierInterface.get();
@@ -68,11 +81,12 @@ public final class JniBenchmark {
                     return requests.size();
                 }
             };
+            Work javaPort = () -> JavaImportantPoints.requests(trip).size();
             Work classify = () -> {
                 ArrayList<TransportationResult> results = classifier.classify(trip, params);
                 return results.size();
             };
-            long[][] rounds = measure(quick, floor, importantPoints, classify);
+            long[][] rounds = measure(quick, floor, importantPoints, javaPort, classify);
             classifier.close();
 
             double[] best = new double[rounds.length];
@@ -82,12 +96,29 @@ public final class JniBenchmark {
                 best[k] = (double) rounds[k][0] / size;
                 median[k] = (double) rounds[k][rounds[k].length / 2] / size;
             }
-            System.out.printf(Locale.ROOT, "%8d %6.2f / %5.2f %16.1f / %7.1f %8.1f %12.1f / %7.1f %8.1f%n",
-                    size, best[0], median[0], best[1], median[1], best[1] / best[0], best[2],
-                    median[2], best[2] / best[0]);
+            System.out.printf(Locale.ROOT,
+                    "%8d %5.2f%% %6.2f / %5.2f %9.1f / %8.1f %9.1f / %8.1f %5.2f (%5.2f) %8.1f"
+                            + " %9.1f / %8.1f %8.1f%n",
+                    size, 100.0 * Drive.corneringCount(trip) / size, best[0], median[0], best[1],
+                    median[1], best[2], median[2], best[1] / best[2], median[1] / median[2],
+                    best[1] / best[0], best[3], median[3], best[3] / best[0]);
         }
         if (sink == 42) {
             System.out.println();  // keeps sink alive
+        }
+    }
+
+    /** The library and the Java port must answer with the same requests, bit for bit. */
+    private static void checkSameRequests(ArrayList<RoadEventPoint> trip) {
+        ArrayList<ArrayList<LatLng>> library;
+        try (ListImportantPointsInterface facade = ListImportantPointsInterface.get()) {
+            facade.setRoadEventPoints(trip);
+            library = facade.getImportantPoints();
+        }
+        ArrayList<ArrayList<LatLng>> port = JavaImportantPoints.requests(trip);
+        if (!library.equals(port)) {
+            throw new IllegalStateException("the Java port chose other points on a trip of "
+                    + trip.size() + " points:\n library " + library + "\n Java    " + port);
         }
     }
 
@@ -144,8 +175,8 @@ public final class JniBenchmark {
 
     /**
      * A recorded trip as the application hands it over: a drive through a street grid, one GPS
-     * fix a second at 8 to 16 m/s with a few metres of noise, a CORNERING point at each turn and
-     * now and then an EVENT point for hard braking.
+     * fix a second at 8 to 16 m/s with a few metres of noise, a CORNERING point at each turn (every
+     * 500 to 2000 m, so about 1 % of the points) and now and then an EVENT point for hard braking.
      */
     static final class Drive {
         private static final double ORIGIN_LAT = 39.7392;
@@ -153,7 +184,7 @@ public final class JniBenchmark {
         private static final double METRES_PER_DEGREE_LAT = 111_195.0;
         private static final double METRES_PER_DEGREE_LNG =
                 METRES_PER_DEGREE_LAT * Math.cos(Math.toRadians(ORIGIN_LAT));
-        private static final double BLOCK_METRES = 150.0;
+        private static final double BLOCK_METRES = 500.0;
         private static final long START_MS = 1_718_000_000_000L;
 
         private Drive() {}
@@ -185,6 +216,16 @@ public final class JniBenchmark {
                 time += 1000L;
             }
             return points;
+        }
+
+        static int corneringCount(ArrayList<RoadEventPoint> trip) {
+            int count = 0;
+            for (RoadEventPoint point : trip) {
+                if (point.getMtype() == PointType.CORNERING) {
+                    count++;
+                }
+            }
+            return count;
         }
 
         static int gpsFixCount(ArrayList<RoadEventPoint> trip) {

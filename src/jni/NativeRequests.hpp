@@ -1,0 +1,25 @@
+// Road-directions requests (lists of LatLng) to Java: every location in one
+// primitive array, built into ArrayLists by the Java helper LatLngArrays in
+// one call, instead of a JNI call for every location and list.
+#pragma once
+
+#include <jni.h>
+
+#include <vector>
+
+#include "jni/JavaClasses.hpp"
+#include "jni/LocalRef.hpp"
+#include "razazozovu/LatLng.hpp"
+
+namespace djinni_generated {
+
+class NativeRequests {
+ public:
+  using CppType = std::vector<std::vector<razazozovu::LatLng>>;
+
+  // A new ArrayList of new ArrayLists, each with its exact size as capacity,
+  // an empty request as an empty list at its place.
+  static LocalRef<jobject> fromCpp(JNIEnv* env, const JavaClasses& java, const CppType& requests);
+};
+
+}  // namespace djinni_generated

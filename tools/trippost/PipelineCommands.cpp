@@ -1,7 +1,6 @@
-// plan, demo and eval: the subcommands that run trips through the
+// plan and demo: the subcommands that run trips through the
 // important-points facade.
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <iomanip>
 #include <nlohmann/json.hpp>
@@ -58,14 +57,6 @@ sim::Scenario makeScenarioOrRefuse(const sim::ScenarioParams& params) {
   } catch (const std::invalid_argument& e) {
     throw InputError(std::string("cannot simulate that trip: ") + e.what());
   }
-}
-
-// Precision and recall as text; "n/a" when nothing was there to count.
-std::string ratio(int part, int whole) {
-  return whole == 0 ? "n/a" : fixed(static_cast<double>(part) / whole, 3);
-}
-json ratioJson(int part, int whole) {
-  return whole == 0 ? json(nullptr) : json(static_cast<double>(part) / whole);
 }
 
 }  // namespace
@@ -270,113 +261,6 @@ void runDemo(const DemoOptions& options, std::ostream& out) {
   for (const std::string& text : lines) out << "  " << text << "\n";
   out << "  picture       " << options.svg << "\n";
   if (!options.geojson.empty()) out << "  map           " << options.geojson << "\n";
-}
-
-void runEval(const EvalOptions& options, std::ostream& out) {
-  if (options.seeds < 1)
-    throw InputError("--seeds " + std::to_string(options.seeds) + ": at least one scenario");
-  sim::GlitchTally total;
-  sim::RouteTally routes;
-  int64_t requests = 0;
-  int fewestRequests = 0;
-  int mostRequests = 0;
-  double facadeSeconds = 0.0;
-  double loopSeconds = 0.0;
-  int tripsWithErrors = 0;
-  std::string firstError;
-  for (int seed = 1; seed <= options.seeds; ++seed) {
-    const sim::Scenario scenario =
-        makeScenarioOrRefuse({static_cast<uint64_t>(seed), options.minutes, options.glitches});
-    const auto start = std::chrono::steady_clock::now();
-    const std::shared_ptr<ListImportantPointsInterface> facade =
-        ListImportantPointsInterface::get();
-    sim::DirectionsService service(scenario.city);
-    const sim::LoopOutcome outcome =
-        sim::runApplicationLoop(*facade, scenario.drive.points, service);
-    loopSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    facadeSeconds += outcome.facadeSeconds;
-    total += sim::tallyGlitches(scenario.drive.glitches, outcome);
-    routes += sim::tallyRoute(scenario.drive, outcome);
-    requests += outcome.requestCount;
-    fewestRequests =
-        seed == 1 ? outcome.requestCount : std::min(fewestRequests, outcome.requestCount);
-    mostRequests = std::max(mostRequests, outcome.requestCount);
-    if (!outcome.errors.empty()) {
-      ++tripsWithErrors;
-      if (firstError.empty())
-        firstError = "seed " + std::to_string(seed) + ": " + outcome.errors.front();
-    }
-  }
-  const double trips = options.seeds;
-  if (options.json) {
-    const json report = {
-        {"scenarios", options.seeds},
-        {"minutes", options.minutes},
-        {"glitchesPerTrip", options.glitches},
-        {"glitches", total.glitches},
-        {"importantGlitches", total.importantGlitches},
-        {"removed", total.removed},
-        {"removedGlitches", total.removedGlitches},
-        {"precision", ratioJson(total.removedGlitches, total.removed)},
-        {"recall", ratioJson(total.removedGlitches, total.importantGlitches)},
-        {"byDistance",
-         {{"removed", total.removedByDistance},
-          {"glitches", total.glitchesByDistance},
-          {"precision", ratioJson(total.glitchesByDistance, total.removedByDistance)},
-          {"recall", ratioJson(total.glitchesByDistance, total.importantGlitches)}}},
-        {"byTurns",
-         {{"removed", total.removedByTurns},
-          {"glitches", total.glitchesByTurns},
-          {"precision", ratioJson(total.glitchesByTurns, total.removedByTurns)},
-          {"recall", ratioJson(total.glitchesByTurns, total.importantGlitches)}}},
-        {"requestsPerTrip", static_cast<double>(requests) / trips},
-        {"fewestRequests", fewestRequests},
-        {"mostRequests", mostRequests},
-        {"libraryMillisecondsPerTrip", facadeSeconds * 1000.0 / trips},
-        {"loopMillisecondsPerTrip", loopSeconds * 1000.0 / trips},
-        {"tripsWithErrors", tripsWithErrors},
-        {"uncoveredTrips", routes.uncoveredTrips},
-        {"routeLengthError",
-         {{"mean", routes.meanLengthError()}, {"worst", routes.worstLengthError}}},
-        {"glitchesLeft", routes.glitchesLeft},
-    };
-    out << report.dump(2) << "\n";
-    return;
-  }
-  const auto row = [&](const std::string& label, const std::string& text) {
-    out << "  " << std::left << std::setw(20) << label << text << "\n";
-  };
-  out << "trippost eval: " << options.seeds << " scenarios (seeds 1 to " << options.seeds << "), "
-      << formatMinutes(options.minutes) << " minutes, " << options.glitches << " glitches each\n";
-  row("glitches", std::to_string(total.glitches) + " simulated, " +
-                      std::to_string(total.importantGlitches) + " among the important points");
-  row("removed points", std::to_string(total.removed) + ": " +
-                            std::to_string(total.removedGlitches) + " glitches, " +
-                            std::to_string(total.removed - total.removedGlitches) + " good points");
-  row("precision",
-      ratio(total.removedGlitches, total.removed) + "  (removed points that were glitches)");
-  row("recall", ratio(total.removedGlitches, total.importantGlitches) +
-                    "  (important glitches that were removed)");
-  row("  by distance", "removed " + std::to_string(total.removedByDistance) + ", precision " +
-                           ratio(total.glitchesByDistance, total.removedByDistance) + ", recall " +
-                           ratio(total.glitchesByDistance, total.importantGlitches));
-  row("  by turns", "removed " + std::to_string(total.removedByTurns) + ", precision " +
-                        ratio(total.glitchesByTurns, total.removedByTurns) + ", recall " +
-                        ratio(total.glitchesByTurns, total.importantGlitches));
-  row("requests per trip", fixed(static_cast<double>(requests) / trips, 2) + "  (fewest " +
-                               std::to_string(fewestRequests) + ", most " +
-                               std::to_string(mostRequests) + ")");
-  row("time per trip", fixed(facadeSeconds * 1000.0 / trips, 3) + " ms in the library, " +
-                           fixed(loopSeconds * 1000.0 / trips, 1) +
-                           " ms with the simulated directions service");
-  row("facade errors", std::to_string(tripsWithErrors) + " trips" +
-                           (firstError.empty() ? "" : ", first: " + firstError));
-  row("uncovered trips",
-      std::to_string(routes.uncoveredTrips) + "  (requests left an important point out)");
-  row("route length", "error " + fixed(routes.meanLengthError() * 100.0, 1) + " % mean, " +
-                          fixed(routes.worstLengthError * 100.0, 1) +
-                          " % worst  (final route against the distance driven)");
-  row("glitches left", std::to_string(routes.glitchesLeft) + "  (in the final routes)");
 }
 
 }  // namespace trippost

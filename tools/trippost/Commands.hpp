@@ -41,7 +41,8 @@ void runPlan(const PlanOptions& options, std::ostream& out);
 
 struct DemoOptions {
   sim::ScenarioParams scenario = sim::defaultScenarioParams();
-  CityOptions city{"grid", defaultCityDirectory()};
+  bool seedGiven = false;  // otherwise the city's own demonstration seed
+  CityOptions city{"gothenburg", defaultCityDirectory()};
   std::string svg = "trippost-demo.svg";
   std::string geojson;  // map to write; none when empty
   bool json = false;    // the summary as JSON

@@ -191,7 +191,8 @@ void runSweep(const CityChoice& city, const EvalOptions& options, std::ostream& 
   const auto [name, values] = sweepValues(options.sweep);
   SweepChart chart;
   chart.setting = name;
-  chart.title = "trippost eval --sweep " + name + ": " + header(options);
+  chart.title = "How " + name + " moves the outcome";
+  chart.subtitle = "trippost eval --sweep: " + header(options);
   json runs = json::array();
   for (const std::string& value : values) {
     applySetting(name + "=" + value);

@@ -20,7 +20,7 @@
 #include "razazozovu/ListImportantPointsInterface.hpp"
 #include "razazozovu/TransportationClassifierInterface.hpp"
 #include "sim/ApplicationLoop.hpp"
-#include "sim/DirectionsService.hpp"
+#include "sim/GpsFaults.hpp"
 
 namespace trippost {
 
@@ -31,6 +31,8 @@ using razazozovu::LatLng;
 using razazozovu::ListImportantPointsInterface;
 using razazozovu::PointType;
 using razazozovu::RoadEventPoint;
+
+constexpr uint64_t kGothenburgDemoSeed = 1;
 
 std::string indexList(const std::vector<int64_t>& indices) {
   if (indices.empty()) return "none";
@@ -51,12 +53,73 @@ double routeMetres(const sim::RoutedRequests& route) {
   return metres;
 }
 
-sim::Scenario makeScenarioOrRefuse(const sim::ScenarioParams& params) {
-  try {
-    return sim::makeScenario(params);
-  } catch (const std::invalid_argument& e) {
-    throw InputError(std::string("cannot simulate that trip: ") + e.what());
+
+// What became of one GPS fault in the loop.
+struct FaultStory {
+  sim::FaultKind kind = sim::FaultKind::SPIKE;
+  std::vector<size_t> indices;
+  std::vector<int64_t> important;      // its points that were important points
+  std::vector<int64_t> removedPoints;  // of those, removed
+  bool suspected = false;              // a suspected place's middle point is one of them
+  bool removed = false;                // some of its points were removed
+  bool left = false;                   // some of its points are in the final route
+  std::string text;
+};
+
+std::vector<FaultStory> faultStories(const std::vector<sim::Fault>& faults,
+                                     const sim::LoopOutcome& outcome,
+                                     const std::vector<int64_t>& removed) {
+  const auto has = [](const std::vector<int64_t>& list, int64_t value) {
+    return std::find(list.begin(), list.end(), value) != list.end();
+  };
+  std::vector<FaultStory> stories;
+  for (const sim::Fault& fault : faults) {
+    FaultStory story;
+    story.kind = fault.kind;
+    story.indices = fault.indices;
+    for (size_t i : fault.indices) {
+      const auto index = static_cast<int64_t>(i);
+      if (has(outcome.importantIndices, index)) story.important.push_back(index);
+      if (has(removed, index)) story.removedPoints.push_back(index);
+      if (has(outcome.finalIndices, index)) story.left = true;
+      for (const sim::SuspectedPlace& p : outcome.suspectedPlaces)
+        story.suspected = story.suspected || p.middleIndex == index;
+    }
+    story.removed = !story.removedPoints.empty();
+    const std::string where =
+        fault.indices.empty() ? std::string("nowhere")
+        : fault.indices.size() == 1
+            ? std::to_string(fault.indices.front())
+            : std::to_string(fault.indices.front()) + "-" + std::to_string(fault.indices.back());
+    story.text =
+        std::string(sim::faultName(fault.kind)) + " " + where + ": " +
+        (story.important.empty() ? "no important point"
+                                 : std::to_string(story.important.size()) + " important, " +
+                                       (story.suspected ? "suspected, " : "") +
+                                       std::to_string(story.removedPoints.size()) + " removed" +
+                                       (story.left ? ", some left in the final route" : ""));
+    stories.push_back(std::move(story));
   }
+  return stories;
+}
+
+json faultsJson(const std::vector<FaultStory>& stories) {
+  json list = json::array();
+  for (const FaultStory& s : stories) {
+    list.push_back({{"kind", sim::faultName(s.kind)},
+                    {"indices", s.indices},
+                    {"important", s.important},
+                    {"removed", s.removedPoints},
+                    {"suspected", s.suspected},
+                    {"leftInFinalRoute", s.left}});
+  }
+  return list;
+}
+
+// Seed 4 in the grid; in Gothenburg a seed whose barrier fault (a fix on the
+// other carriageway) is found as a detour and removed by distance.
+uint64_t defaultDemoSeed(bool realCity) {
+  return realCity ? kGothenburgDemoSeed : sim::defaultScenarioParams().seed;
 }
 
 }  // namespace
@@ -101,12 +164,19 @@ void runPlan(const PlanOptions& options, std::ostream& out) {
 }
 
 void runDemo(const DemoOptions& options, std::ostream& out) {
-  const sim::Scenario scenario = makeScenarioOrRefuse(options.scenario);
-  const sim::Drive& drive = scenario.drive;
+  const CityChoice city(options.city);
+  const bool real = city.realCity() != nullptr;
+  const uint64_t seed = options.seedGiven ? options.scenario.seed : defaultDemoSeed(real);
+  sim::TripSettings settings;
+  settings.minutes = options.scenario.minutes;
+  settings.gridGlitches = options.scenario.glitches;
+  settings.faults = options.city.faults;
+  const sim::SimulatedTrip trip = city.makeTrip(settings, seed);
+  const sim::Drive& drive = trip.drive;
 
   const std::shared_ptr<ListImportantPointsInterface> facade = ListImportantPointsInterface::get();
-  sim::DirectionsService service(scenario.city);
-  const sim::LoopOutcome outcome = sim::runApplicationLoop(*facade, drive.points, service);
+  const std::unique_ptr<sim::RoadDirections> service = city.world().directions(trip);
+  const sim::LoopOutcome outcome = sim::runApplicationLoop(*facade, drive.points, *service);
 
   razazozovu::TransportationParams classifierParams;
   classifierParams.expectedGPSPointCount = drive.gpsFixCount;
@@ -134,18 +204,21 @@ void runDemo(const DemoOptions& options, std::ostream& out) {
     if (std::binary_search(removed.begin(), removed.end(), g)) removedGlitches.push_back(g);
   }
 
-  const bool isDefault = options.scenario.seed == sim::defaultScenarioParams().seed &&
-                         options.scenario.minutes == sim::defaultScenarioParams().minutes &&
-                         options.scenario.glitches == sim::defaultScenarioParams().glitches;
+  const bool isDefault =
+      !options.seedGiven && options.scenario.minutes == sim::defaultScenarioParams().minutes &&
+      (real ? options.city.faults == "mix"
+            : options.scenario.glitches == sim::defaultScenarioParams().glitches);
+  const std::vector<FaultStory> stories = faultStories(trip.faults, outcome, removed);
   std::vector<std::string> lines;
   const auto line = [&](const std::string& label, const std::string& text) {
     std::ostringstream row;
     row << std::left << std::setw(14) << label << text;
     lines.push_back(row.str());
   };
-  line("scenario", "seed " + std::to_string(options.scenario.seed) + ", " +
+  line("scenario", "seed " + std::to_string(seed) + (real ? " in Gothenburg, " : ", ") +
                        formatMinutes(options.scenario.minutes) + " minutes, " +
-                       std::to_string(options.scenario.glitches) + " glitches" +
+                       (real ? "faults " + options.city.faults
+                             : std::to_string(options.scenario.glitches) + " glitches") +
                        (isDefault ? " (the embedded default)" : ""));
   line("trip", std::to_string(drive.points.size()) +
                    " points: " + std::to_string(drive.gpsFixCount) + " GPS fixes, " +
@@ -165,9 +238,18 @@ void runDemo(const DemoOptions& options, std::ostream& out) {
   line("detours", detours);
   line("removed", "by distance " + indexList(outcome.removedByDistance) + "; by turns " +
                       indexList(outcome.removedByTurns));
-  line("glitches", indexList(glitches) + ": " + std::to_string(importantGlitches.size()) +
-                       " among the important points, " + std::to_string(removedGlitches.size()) +
-                       " removed");
+  if (real) {
+    std::string label = "faults";
+    for (const FaultStory& story : stories) {
+      line(label, story.text);
+      label.clear();
+    }
+    if (stories.empty()) line(label, "none");
+  } else {
+    line("glitches", indexList(glitches) + ": " + std::to_string(importantGlitches.size()) +
+                         " among the important points, " + std::to_string(removedGlitches.size()) +
+                         " removed");
+  }
   line("final route", std::to_string(outcome.finalIndices.size()) + " points, " +
                           fixed(routeMetres(outcome.finalRoute) / 1000.0, 1) + " km; " +
                           std::to_string(outcome.requestCount) + " directions requests in all");
@@ -191,16 +273,27 @@ void runDemo(const DemoOptions& options, std::ostream& out) {
   layers.suspectedPlaces = outcome.suspectedPlaces;
   layers.removedIndices = removed;
   layers.glitchIndices = drive.glitches;
+  for (const sim::Fault& fault : trip.faults)
+    layers.faults.push_back({real ? sim::faultName(fault.kind) : "", fault.indices});
   for (const sim::DirectionsLeg& leg : outcome.finalRoute.legs) {
     std::vector<sim::GeoPosition> path;
-    for (const sim::Vec2& p : leg.path) path.push_back(scenario.city.frame.toGeo(p));
+    for (const sim::Vec2& p : leg.path) path.push_back(trip.frame.toGeo(p));
     layers.finalRoute.push_back(std::move(path));
   }
+  if (real) {
+    for (const sim::Vec2& p : drive.route) layers.trueRoute.push_back(trip.frame.toGeo(p));
+  }
+  const auto faultsRemoved =
+      std::count_if(stories.begin(), stories.end(), [](const FaultStory& s) { return s.removed; });
   SvgCaption caption;
-  caption.title = "trippost demo, seed " + std::to_string(options.scenario.seed) + ": " +
-                  std::to_string(removedGlitches.size()) + " of " +
-                  std::to_string(drive.glitches.size()) + " glitches removed; " +
-                  std::to_string(removed.size()) + " points removed";
+  caption.title = real ? "trippost demo in Gothenburg, seed " + std::to_string(seed) + ": " +
+                             std::to_string(faultsRemoved) + " of " +
+                             std::to_string(trip.faults.size()) + " GPS faults removed; " +
+                             std::to_string(removed.size()) + " points removed"
+                       : "trippost demo, seed " + std::to_string(seed) + ": " +
+                             std::to_string(removedGlitches.size()) + " of " +
+                             std::to_string(drive.glitches.size()) + " glitches removed; " +
+                             std::to_string(removed.size()) + " points removed";
   caption.lines = {
       formatMinutes(options.scenario.minutes) + " minutes, " +
           fixed(drive.drivenMetres / 1000.0, 1) + " km driven",
@@ -209,7 +302,9 @@ void runDemo(const DemoOptions& options, std::ostream& out) {
       std::to_string(outcome.suspectedPlaces.size()) + " suspected places",
       "removed by distance: " + indexList(outcome.removedByDistance),
       "removed by turns: " + indexList(outcome.removedByTurns),
-      "glitches: " + indexList(glitches),
+      real ? std::to_string(trip.faults.size()) + " GPS faults, " +
+                 std::to_string(drive.glitches.size()) + " points displaced"
+           : "glitches: " + indexList(glitches),
       std::to_string(outcome.requestCount) + " directions requests",
       "score: total " + std::to_string(score.score.totalScore) + " (accel " +
           std::to_string(score.score.accelScore) + ", cornering " +
@@ -217,7 +312,9 @@ void runDemo(const DemoOptions& options, std::ostream& out) {
   };
 
   OutputFiles files;
-  files.add(options.svg, mapSvg(layers, &scenario.city, caption));
+  const MapStreets streets =
+      real ? networkStreets(city.realCity()->network()) : gridStreets(*trip.grid);
+  files.add(options.svg, mapSvg(layers, &streets, caption));
   if (!options.geojson.empty()) files.add(options.geojson, mapGeoJson(layers));
   files.commit();
 
@@ -234,9 +331,11 @@ void runDemo(const DemoOptions& options, std::ostream& out) {
       classList.push_back(transportationJson(r));
     const json summary = {
         {"scenario",
-         {{"seed", options.scenario.seed},
+         {{"seed", seed},
+          {"city", options.city.city},
           {"minutes", options.scenario.minutes},
-          {"glitches", options.scenario.glitches}}},
+          {"glitches", options.scenario.glitches},
+          {"faults", options.city.faults}}},
         {"points", drive.points.size()},
         {"gpsFixes", drive.gpsFixCount},
         {"drivenMetres", drive.drivenMetres},
@@ -245,6 +344,7 @@ void runDemo(const DemoOptions& options, std::ostream& out) {
         {"removedByDistance", outcome.removedByDistance},
         {"removedByTurns", outcome.removedByTurns},
         {"glitches", glitches},
+        {"faults", faultsJson(stories)},
         {"importantGlitches", importantGlitches},
         {"removedGlitches", removedGlitches},
         {"finalIndices", outcome.finalIndices},
@@ -260,6 +360,7 @@ void runDemo(const DemoOptions& options, std::ostream& out) {
   out << "trippost demo: one simulated trip through the whole loop\n";
   for (const std::string& text : lines) out << "  " << text << "\n";
   out << "  picture       " << options.svg << "\n";
+  if (real) out << "  map data      " << streets.attribution << "\n";
   if (!options.geojson.empty()) out << "  map           " << options.geojson << "\n";
 }
 

@@ -4,17 +4,18 @@
 #include <cmath>
 #include <cstdio>
 #include <functional>
+#include <string>
 
 namespace trippost {
 
 namespace {
 
-constexpr double kWidth = 760.0;
-constexpr double kHeight = 460.0;
+constexpr double kWidth = 820.0;
+constexpr double kHeight = 520.0;
 constexpr double kLeft = 64.0;
-constexpr double kRight = 200.0;  // room for the legend
-constexpr double kTop = 56.0;
-constexpr double kBottom = 56.0;
+constexpr double kRight = 24.0;
+constexpr double kTop = 70.0;
+constexpr double kBottom = 90.0;  // room for the axis label and the legend
 
 std::string number(double v) {
   char text[32];
@@ -72,8 +73,10 @@ std::string sweepChartSvg(const SweepChart& chart) {
                     number(kHeight) +
                     "\" font-family=\"sans-serif\">\n<rect width=\"100%\" height=\"100%\" "
                     "fill=\"#ffffff\"/>\n";
-  svg += "<text x=\"" + number(kLeft) + "\" y=\"28\" font-size=\"15\">" + escaped(chart.title) +
-         "</text>\n";
+  svg += "<text x=\"" + number(kLeft) + "\" y=\"26\" font-size=\"16\" font-weight=\"bold\">" +
+         escaped(chart.title) + "</text>\n";
+  svg += "<text x=\"" + number(kLeft) + "\" y=\"48\" font-size=\"12\" fill=\"#444444\">" +
+         escaped(chart.subtitle) + "</text>\n";
   for (int tick = 0; tick <= 10; ++tick) {
     const double v = top * tick / 10.0;
     svg += "<line x1=\"" + number(kLeft) + "\" x2=\"" + number(kLeft + plotWidth) + "\" y1=\"" +
@@ -88,7 +91,7 @@ std::string sweepChartSvg(const SweepChart& chart) {
     svg += "<text x=\"" + number(x(p.value)) + "\" y=\"" + number(kTop + plotHeight + 18) +
            "\" font-size=\"11\" text-anchor=\"middle\">" + label(p.value) + "</text>\n";
   }
-  svg += "<text x=\"" + number(kLeft + plotWidth / 2) + "\" y=\"" + number(kHeight - 12) +
+  svg += "<text x=\"" + number(kLeft + plotWidth / 2) + "\" y=\"" + number(kTop + plotHeight + 40) +
          "\" font-size=\"13\" text-anchor=\"middle\">" + escaped(chart.setting) + "</text>\n";
   svg += "<rect x=\"" + number(kLeft) + "\" y=\"" + number(kTop) + "\" width=\"" +
          number(plotWidth) + "\" height=\"" + number(plotHeight) +
@@ -100,7 +103,8 @@ std::string sweepChartSvg(const SweepChart& chart) {
       {"route length error (mean)", "#f08c00", [](const SweepPoint& p) { return p.lengthError; }},
       {"trips with the driven shape", "#1a9e3f", [](const SweepPoint& p) { return p.shapeMatch; }},
   };
-  double legendY = kTop + 10.0;
+  double legendX = kLeft;
+  const double legendY = kHeight - 20.0;
   for (const Series& s : series) {
     std::string line;
     for (const SweepPoint& p : points) {
@@ -112,13 +116,12 @@ std::string sweepChartSvg(const SweepChart& chart) {
     }
     svg += "<polyline fill=\"none\" stroke=\"" + std::string(s.colour) +
            "\" stroke-width=\"2.5\" points=\"" + line + "\"/>\n";
-    const double legendX = kLeft + plotWidth + 16.0;
     svg += "<line x1=\"" + number(legendX) + "\" x2=\"" + number(legendX + 22) + "\" y1=\"" +
            number(legendY) + "\" y2=\"" + number(legendY) + "\" stroke=\"" + s.colour +
            "\" stroke-width=\"3\"/>\n";
     svg += "<text x=\"" + number(legendX + 28) + "\" y=\"" + number(legendY + 4) +
            "\" font-size=\"12\">" + s.name + "</text>\n";
-    legendY += 22.0;
+    legendX += 40.0 + 7.0 * static_cast<double>(std::char_traits<char>::length(s.name));
   }
   return svg + "</svg>\n";
 }

@@ -18,6 +18,7 @@ struct SweepPoint {
 
 struct SweepChart {
   std::string title;
+  std::string subtitle;  // what was run
   std::string setting;
   std::vector<SweepPoint> points;  // in the order swept
 };

@@ -149,7 +149,10 @@ int runTrippost(const std::vector<std::string>& arguments, std::ostream& out, st
   demoCommand->add_option("--geojson", demo.geojson, "Also write a GeoJSON map, FILE");
   demoCommand->add_flag("--json", demo.json, "Print the summary as JSON");
   addSettingsOption(*demoCommand, assignments);
-  demoCommand->callback([&] { command = [&] { runDemo(demo, out); }; });
+  demoCommand->callback([&] {
+    demo.seedGiven = demoCommand->count("--seed") > 0;
+    command = [&] { runDemo(demo, out); };
+  });
 
   EvalOptions eval;
   CLI::App* evalCommand = app.add_subcommand(

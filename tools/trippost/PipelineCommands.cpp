@@ -53,7 +53,6 @@ double routeMetres(const sim::RoutedRequests& route) {
   return metres;
 }
 
-
 // What became of one GPS fault in the loop.
 struct FaultStory {
   sim::FaultKind kind = sim::FaultKind::SPIKE;

@@ -32,13 +32,19 @@ using razazozovu::ListImportantPointsInterface;
 using razazozovu::PointType;
 using razazozovu::RoadEventPoint;
 
-constexpr uint64_t kGothenburgDemoSeed = 1;
+constexpr uint64_t kGothenburgDemoSeed = 9;
 
 std::string indexList(const std::vector<int64_t>& indices) {
   if (indices.empty()) return "none";
   std::string text;
   for (int64_t index : indices) text += (text.empty() ? "" : ", ") + std::to_string(index);
   return text;
+}
+
+std::vector<int64_t> distinct(std::vector<int64_t> indices) {
+  std::sort(indices.begin(), indices.end());
+  indices.erase(std::unique(indices.begin(), indices.end()), indices.end());
+  return indices;
 }
 
 int countType(const std::vector<RoadEventPoint>& points, PointType type) {
@@ -190,8 +196,7 @@ void runDemo(const DemoOptions& options, std::ostream& out) {
 
   std::vector<int64_t> removed = outcome.removedByDistance;
   removed.insert(removed.end(), outcome.removedByTurns.begin(), outcome.removedByTurns.end());
-  std::sort(removed.begin(), removed.end());
-  removed.erase(std::unique(removed.begin(), removed.end()), removed.end());
+  removed = distinct(std::move(removed));
   std::vector<int64_t> glitches(drive.glitches.begin(), drive.glitches.end());
   std::vector<int64_t> importantGlitches;
   std::vector<int64_t> removedGlitches;
@@ -299,8 +304,8 @@ void runDemo(const DemoOptions& options, std::ostream& out) {
       std::to_string(drive.points.size()) + " trip points, " +
           std::to_string(outcome.importantIndices.size()) + " important",
       std::to_string(outcome.suspectedPlaces.size()) + " suspected places",
-      "removed by distance: " + indexList(outcome.removedByDistance),
-      "removed by turns: " + indexList(outcome.removedByTurns),
+      "removed by distance: " + indexList(distinct(outcome.removedByDistance)),
+      "removed by turns: " + indexList(distinct(outcome.removedByTurns)),
       real ? std::to_string(trip.faults.size()) + " GPS faults, " +
                  std::to_string(drive.glitches.size()) + " points displaced"
            : "glitches: " + indexList(glitches),

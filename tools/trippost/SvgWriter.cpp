@@ -23,6 +23,7 @@ constexpr double kMarginMetres = 120.0;  // around the trip, where there are roa
 constexpr double kLeastMarginMetres = 30.0;
 constexpr double kArrowSpacing = 110.0;  // pixels of drawn trip between direction arrows
 constexpr double kLabelFontSize = 12.0;
+constexpr size_t kCaptionCharacters = 50;  // a summary line of the legend
 
 // Mark sizes, pixels. Where a point is suspected, a glitch and removed, the
 // marks nest: the cross fits inside the diamond, the diamond inside the circle.
@@ -417,6 +418,27 @@ std::string scaleBar(const Projection& projection, LabelPlacer& labels) {
          "</text></g>\n";
 }
 
+// The text cut after commas into lines of at most `width` characters where
+// it can be; further lines are indented.
+std::vector<std::string> wrapped(const std::string& text, size_t width) {
+  std::vector<std::string> lines;
+  std::string line;
+  size_t start = 0;
+  while (start < text.size()) {
+    size_t end = text.find(", ", start);
+    end = end == std::string::npos ? text.size() : end + 2;
+    const std::string word = text.substr(start, end - start);
+    if (!line.empty() && line.size() + word.size() > width) {
+      lines.push_back(line);
+      line = "    ";
+    }
+    line += word;
+    start = end;
+  }
+  if (!line.empty()) lines.push_back(line);
+  return lines;
+}
+
 // The legend beside the map; `bottom` is set to where it ends.
 std::string legend(const MapLayers& layers, const MapStreets* streets, const SvgCaption& caption,
                    double left, double& bottom) {
@@ -473,9 +495,11 @@ std::string legend(const MapLayers& layers, const MapStreets* streets, const Svg
   }
   ly += 10.0;
   for (const std::string& text : caption.lines) {
-    svg += "<text x=\"" + number(lx) + "\" y=\"" + number(ly) +
-           "\" font-size=\"12.5\" fill=\"#444\">" + escaped(text) + "</text>\n";
-    ly += 19.0;
+    for (const std::string& piece : wrapped(text, kCaptionCharacters)) {
+      svg += "<text x=\"" + number(lx) + "\" y=\"" + number(ly) +
+             "\" font-size=\"12.5\" fill=\"#444\">" + escaped(piece) + "</text>\n";
+      ly += 19.0;
+    }
   }
   bottom = ly;
   return svg + "</g>\n";

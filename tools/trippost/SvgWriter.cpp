@@ -277,7 +277,7 @@ std::string routeLayers(const MapLayers& layers, const sim::LocalFrame& frame, c
     for (const sim::GeoPosition& p : layers.trueRoute) path.push_back(frame.toLocal(p));
     svg += polyline(path, scene.projection,
                     "stroke=\"" + std::string(kTrueRouteColour) +
-                        "\" stroke-width=\"9\" stroke-opacity=\"0.45\" stroke-linejoin=\"round\" "
+                        "\" stroke-width=\"9\" stroke-opacity=\"0.5\" stroke-linejoin=\"round\" "
                         "stroke-linecap=\"round\"");
   }
   svg += "</g>\n<g id=\"final-route\">\n";
@@ -450,10 +450,10 @@ std::string legend(const MapLayers& layers, const MapStreets* streets, const Svg
            escaped(text) + "</text>\n";
     ly += 26.0;
   };
-  const auto line = [&](const char* colour, double strokeWidth) {
+  const auto line = [&](const char* colour, double strokeWidth, double opacity = 1.0) {
     return "<line x1=\"" + number(lx) + "\" y1=\"" + number(ly) + "\" x2=\"" + number(lx + 24.0) +
            "\" y2=\"" + number(ly) + "\" stroke=\"" + colour + "\" stroke-width=\"" +
-           number(strokeWidth) + "\"/>";
+           number(strokeWidth) + "\" stroke-opacity=\"" + number(opacity) + "\"/>";
   };
   if (streets != nullptr && streets->byClass) {
     for (StreetClass c : {StreetClass::MOTORWAY, StreetClass::MAIN, StreetClass::MINOR}) {
@@ -469,10 +469,7 @@ std::string legend(const MapLayers& layers, const MapStreets* streets, const Svg
   entry(circleMark(lx + 12.0, ly, kEndRadius, kStartStyle), "start");
   entry(squareMark(lx + 12.0, ly, kEndRadius - 1.0, kEndStyle), "end");
   if (!layers.trueRoute.empty()) {
-    svg += "<line x1=\"" + number(lx) + "\" y1=\"" + number(ly) + "\" x2=\"" + number(lx + 24.0) +
-           "\" y2=\"" + number(ly) + "\" stroke=\"" + kTrueRouteColour +
-           "\" stroke-width=\"9\" stroke-opacity=\"0.45\"/>";
-    entry("", "road actually driven");
+    entry(line(kTrueRouteColour, 9.0, 0.5), "road actually driven");
   }
   if (!layers.finalRoute.empty()) entry(line(kRouteColour, 4.0), "road route after refinement");
   entry(circleMark(lx + 12.0, ly, kImportantRadius, kImportantStyle),

@@ -1,10 +1,11 @@
 // An SVG picture of one trip: the city's roads (by class in a real city, with
-// the data's attribution), the road actually driven, the recorded trip with its
-// start, end and direction of travel, the final road route, the important
-// points, the suspected places, the removed points and the GPS faults (both
-// labelled with their trip indices, faults with their kind, labels kept apart), with a legend, a
-// scale bar and a few lines of summary. The map shows the trip and a margin of the roads around it.
-// Self-contained (no script, no external font or image); opens in any browser.
+// the data's attribution), the road actually driven, the recorded trip with
+// its start, end and direction of travel, the final road route, the important
+// points, the suspected places, the removed points and the GPS faults (labelled
+// with their trip indices, faults with their kind, labels kept apart), with a
+// legend, a scale bar and a few lines of summary. The map shows the trip and a
+// margin of the roads around it. Self-contained (no script, no external font
+// or image); opens in any browser.
 #pragma once
 
 #include <string>

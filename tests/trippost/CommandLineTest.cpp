@@ -171,7 +171,8 @@ TEST_F(CommandLineTest, ScoreOverTheTripAgreesWithTheDemo) {
   const std::string trip = path("trip.gpx");
   const std::string events = path("events.csv");
   ASSERT_EQ(trippostWith({"simulate", "--out", trip, "--events", events}).status, 0);
-  const Outcome demo = trippostWith({"demo", "--city", "grid", "--svg", path("demo.svg"), "--json"});
+  const Outcome demo =
+      trippostWith({"demo", "--city", "grid", "--svg", path("demo.svg"), "--json"});
   ASSERT_EQ(demo.status, 0) << demo.err;
   const json demoScore = json::parse(demo.out)["score"];
 
@@ -226,7 +227,8 @@ TEST_F(CommandLineTest, SetChangesTheSettingTheCommandRunsWith) {
 TEST_F(CommandLineTest, DemoWritesItsSummaryAndAPictureWithALegend) {
   const std::string svg = path("demo.svg");
   const std::string map = path("demo.geojson");
-  const Outcome run = trippostWith({"demo", "--city", "grid", "--svg", svg, "--geojson", map, "--json"});
+  const Outcome run =
+      trippostWith({"demo", "--city", "grid", "--svg", svg, "--geojson", map, "--json"});
   ASSERT_EQ(run.status, 0) << run.err;
   const json summary = json::parse(run.out);
   EXPECT_EQ(summary["scenario"]["seed"], 4);

@@ -11,10 +11,13 @@
 #include "geo/DistanceEarth.hpp"
 #include "razazozovu/ListImportantPointsInterface.hpp"
 #include "sim/ApplicationLoop.hpp"
+#include "sim/Evaluation.hpp"
 #include "sim/GpsFaults.hpp"
 #include "sim/RoadCity.hpp"
 #include "sim/RoadDrive.hpp"
 #include "sim/RoutinoDirections.hpp"
+#include "sim/TripWorld.hpp"
+#include "support/SettingsGuard.hpp"
 
 namespace {
 
@@ -212,6 +215,34 @@ TEST_F(RealRoadsTest, FaultGeneratorsProduceWhatTheySay) {
                               sim::FaultKind::COLDSTART}) {
     EXPECT_NE(std::find(kinds.begin(), kinds.end(), kind), kinds.end()) << sim::faultName(kind);
   }
+}
+
+// The evaluation must not praise a setting that throws the route away: with
+// a turn filter that drops both ends of every leg that turns at all, almost
+// no point is kept, and the final route must then score clearly worse than
+// with the defaults, in precision and in how much of the road driven it
+// follows, although its length may come out closer (straight lines between
+// far points cut the corners that the clip's unroutable legs add).
+TEST_F(RealRoadsTest, SettingThatDropsAlmostEveryPointScoresWorseThanTheDefaults) {
+  const sim::TripWorld world(*city_);
+  sim::TripSettings trips;
+  trips.minutes = 5.0;
+  const auto evaluate = [&] {
+    std::vector<sim::TripFigures> figures;
+    for (uint64_t seed : {1, 2, 3}) figures.push_back(sim::evaluateTrip(world, trips, seed));
+    return sim::summarize(figures);
+  };
+  const sim::EvalSummary defaults = evaluate();
+  SettingsGuard guard;
+  razazozovu::TripDirectionSettings::setStraightRoadMaxTurnScore(0.0);
+  razazozovu::TripDirectionSettings::setSlightTurnFactor(100.0);
+  const sim::EvalSummary control = evaluate();
+
+  EXPECT_LT(control.keptShare(), 0.1);
+  EXPECT_GT(defaults.keptShare(), 0.6);
+  EXPECT_EQ(defaults.failedTrips + control.failedTrips, 0);
+  EXPECT_LT(control.precision(), defaults.precision() - 0.1);
+  EXPECT_LT(control.meanTruePathNear(), defaults.meanTruePathNear() - 0.15);
 }
 
 TEST(FaultPlanTest, NamesCountsAndMix) {

@@ -97,6 +97,14 @@ TEST_F(CommandLineTest, BadInputNamesFileAndLineAndExitsWithTwo) {
       {{"simulate", "--out", path("trip.csv"), "--minutes", "0"}, "cannot simulate that trip"},
       {{"simulate", "--out", path("trip.csv"), "--seed", "-4"}, "the seed is a whole number"},
       {{"eval", "--seeds", "0"}, "--seeds 0: at least one scenario"},
+      {{"eval", "--city", "atlantis"}, "--city atlantis: the cities are grid and gothenburg"},
+      {{"eval", "--city", "gothenburg", "--city-dir", path("none")},
+       "no Gothenburg roads in " + path("none") + ": run scripts/fetch-city.sh"},
+      {{"demo", "--city", "grid", "--faults", "barrier", "--svg", path("demo.svg")},
+       "the street grid makes only spike faults"},
+      {{"simulate", "--out", path("trip.csv"), "--faults", "meteor"}, "meteor"},
+      {{"eval", "--sweep", "getSignificantlyBigCoef"}, "expected NAME=v1,v2,..."},
+      {{"eval", "--sweep", "getSignificantlyBigCoef=1,big"}, "\"big\" is not a number"},
       {{"frobnicate"}, "A subcommand is required"},
   };
   for (const BadInputCase& c : cases) {
@@ -163,7 +171,8 @@ TEST_F(CommandLineTest, ScoreOverTheTripAgreesWithTheDemo) {
   const std::string trip = path("trip.gpx");
   const std::string events = path("events.csv");
   ASSERT_EQ(trippostWith({"simulate", "--out", trip, "--events", events}).status, 0);
-  const Outcome demo = trippostWith({"demo", "--svg", path("demo.svg"), "--json"});
+  const Outcome demo =
+      trippostWith({"demo", "--city", "grid", "--svg", path("demo.svg"), "--json"});
   ASSERT_EQ(demo.status, 0) << demo.err;
   const json demoScore = json::parse(demo.out)["score"];
 
@@ -188,7 +197,7 @@ TEST_F(CommandLineTest, FiguresForPeopleAreRoundedAlike) {
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_NE(run.out.find("SUBWAY       confidence 0.32\n"), std::string::npos) << run.out;
   EXPECT_NE(run.out.find("UNKNOWN      confidence 1.00\n"), std::string::npos) << run.out;
-  run = trippostWith({"demo", "--svg", path("demo.svg"), "--minutes", "2.26"});
+  run = trippostWith({"demo", "--city", "grid", "--svg", path("demo.svg"), "--minutes", "2.26"});
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_NE(run.out.find("seed 4, 2.3 minutes, 3 glitches\n"), std::string::npos) << run.out;
   EXPECT_NE(run.out.find("classifier    SUBWAY 0.00, PLANE 0.00, UNKNOWN 1.00"), std::string::npos)
@@ -218,7 +227,8 @@ TEST_F(CommandLineTest, SetChangesTheSettingTheCommandRunsWith) {
 TEST_F(CommandLineTest, DemoWritesItsSummaryAndAPictureWithALegend) {
   const std::string svg = path("demo.svg");
   const std::string map = path("demo.geojson");
-  const Outcome run = trippostWith({"demo", "--svg", svg, "--geojson", map, "--json"});
+  const Outcome run =
+      trippostWith({"demo", "--city", "grid", "--svg", svg, "--geojson", map, "--json"});
   ASSERT_EQ(run.status, 0) << run.err;
   const json summary = json::parse(run.out);
   EXPECT_EQ(summary["scenario"]["seed"], 4);
@@ -291,6 +301,31 @@ TEST_F(CommandLineTest, EvalCountsGlitchesRequestsAndTime) {
   const json& lengthError = report["routeLengthError"];
   EXPECT_GE(lengthError["mean"].get<double>(), 0.0);
   EXPECT_LE(lengthError["mean"].get<double>(), lengthError["worst"].get<double>());
+}
+
+// Each value of a sweep runs the same seeds; the chart shows every value.
+TEST_F(CommandLineTest, SweepRunsTheSameSeedsForEachValueAndChartsThem) {
+  const std::string chart = path("sweep.svg");
+  const Outcome run =
+      trippostWith({"eval", "--seeds", "3", "--minutes", "3", "--sweep",
+                    "getSignificantlyBigCoef=1.2,1.6,4", "--chart", chart, "--json"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  const json report = json::parse(run.out);
+  ASSERT_EQ(report["runs"].size(), 3u);
+  EXPECT_EQ(report["runs"][2]["value"], 4.0);
+  for (const json& r : report["runs"]) {
+    EXPECT_EQ(r["scenarios"], 3);
+    EXPECT_EQ(r["glitches"], report["runs"][0]["glitches"]);  // the same trips
+    EXPECT_EQ(r["importantPoints"]["initialPerTrip"],
+              report["runs"][0]["importantPoints"]["initialPerTrip"]);
+  }
+  // A higher coefficient suspects fewer legs: never more removed by distance.
+  EXPECT_GE(report["runs"][0]["byDistance"]["removed"].get<int>(),
+            report["runs"][2]["byDistance"]["removed"].get<int>());
+  pugi::xml_document svg;
+  ASSERT_TRUE(svg.load_string(contentOf(chart).c_str()));
+  EXPECT_EQ(svg.select_nodes("//polyline").size(), 4u);  // precision, recall, length, shape
+  EXPECT_NE(contentOf(chart).find(">4</text>"), std::string::npos);
 }
 
 }  // namespace

@@ -59,18 +59,18 @@ void runSimulate(const SimulateOptions& options, std::ostream& out) {
   if (!gpx && !hasExtension(options.out, ".csv")) {
     throw InputError("--out " + options.out + ": the trip file must end in .csv or .gpx");
   }
-  sim::Scenario scenario;
-  try {
-    scenario = sim::makeScenario(options.scenario);
-  } catch (const std::invalid_argument& e) {
-    throw InputError(std::string("cannot simulate that trip: ") + e.what());
-  }
-  const std::vector<razazozovu::RoadEventPoint>& points = scenario.drive.points;
+  const CityChoice city(options.city);
+  sim::TripSettings settings;
+  settings.minutes = options.scenario.minutes;
+  settings.gridGlitches = options.scenario.glitches;
+  settings.faults = options.city.faults;
+  const sim::SimulatedTrip trip = city.makeTrip(settings, options.scenario.seed);
+  const std::vector<razazozovu::RoadEventPoint>& points = trip.drive.points;
   const std::string tripText = gpx ? tripToGpx(points) : tripToCsv(points);
   std::string eventsText;
   if (!options.eventsOut.empty()) {
     std::vector<ScoreEvent> events;
-    for (const sim::DrivingEvent& e : scenario.drive.events) {
+    for (const sim::DrivingEvent& e : trip.drive.events) {
       events.push_back({e.time, static_cast<int32_t>(e.kind), e.magnitude});
     }
     eventsText = eventsToCsv(events);
@@ -80,13 +80,20 @@ void runSimulate(const SimulateOptions& options, std::ostream& out) {
   if (!options.eventsOut.empty()) files.add(options.eventsOut, eventsText);
   files.commit();
 
-  out << "wrote " << points.size() << " points (" << scenario.drive.gpsFixCount << " GPS fixes) to "
+  out << "wrote " << points.size() << " points (" << trip.drive.gpsFixCount << " GPS fixes) to "
       << options.out << "\n";
   out << "glitches at trip indices:";
-  for (size_t g : scenario.drive.glitches) out << " " << g;
-  out << (scenario.drive.glitches.empty() ? " none\n" : "\n");
+  for (size_t g : trip.drive.glitches) out << " " << g;
+  out << (trip.drive.glitches.empty() ? " none\n" : "\n");
+  if (options.city.city != "grid") {
+    for (const sim::Fault& fault : trip.faults) {
+      out << "  " << sim::faultName(fault.kind) << ":";
+      for (size_t i : fault.indices) out << " " << i;
+      out << "\n";
+    }
+  }
   if (!options.eventsOut.empty()) {
-    out << "wrote " << scenario.drive.events.size() << " driving events to " << options.eventsOut
+    out << "wrote " << trip.drive.events.size() << " driving events to " << options.eventsOut
         << "\n";
   }
 }

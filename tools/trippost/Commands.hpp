@@ -6,12 +6,14 @@
 #include <ostream>
 #include <string>
 
+#include "CityChoice.hpp"
 #include "sim/Scenario.hpp"
 
 namespace trippost {
 
 struct SimulateOptions {
   sim::ScenarioParams scenario = sim::defaultScenarioParams();
+  CityOptions city{"grid", defaultCityDirectory()};
   std::string out;        // .csv or .gpx
   std::string eventsOut;  // driving events as CSV; none when empty
 };
@@ -39,6 +41,8 @@ void runPlan(const PlanOptions& options, std::ostream& out);
 
 struct DemoOptions {
   sim::ScenarioParams scenario = sim::defaultScenarioParams();
+  bool seedGiven = false;  // otherwise the city's own demonstration seed
+  CityOptions city{"gothenburg", defaultCityDirectory()};
   std::string svg = "trippost-demo.svg";
   std::string geojson;  // map to write; none when empty
   bool json = false;    // the summary as JSON
@@ -49,7 +53,10 @@ struct EvalOptions {
   int seeds = 20;  // scenarios, seeds 1 to seeds
   int glitches = 3;
   double minutes = 10.0;
+  CityOptions city{"grid", defaultCityDirectory()};
   bool json = false;
+  std::string sweep;                         // NAME=v1,v2,...: one run per value; none when empty
+  std::string chart = "trippost-sweep.svg";  // the sweep's chart
 };
 void runEval(const EvalOptions& options, std::ostream& out);
 

@@ -1,7 +1,6 @@
-// plan, demo and eval: the subcommands that run trips through the
+// plan and demo: the subcommands that run trips through the
 // important-points facade.
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <iomanip>
 #include <nlohmann/json.hpp>
@@ -21,7 +20,7 @@
 #include "razazozovu/ListImportantPointsInterface.hpp"
 #include "razazozovu/TransportationClassifierInterface.hpp"
 #include "sim/ApplicationLoop.hpp"
-#include "sim/DirectionsService.hpp"
+#include "sim/GpsFaults.hpp"
 
 namespace trippost {
 
@@ -33,11 +32,19 @@ using razazozovu::ListImportantPointsInterface;
 using razazozovu::PointType;
 using razazozovu::RoadEventPoint;
 
+constexpr uint64_t kGothenburgDemoSeed = 9;
+
 std::string indexList(const std::vector<int64_t>& indices) {
   if (indices.empty()) return "none";
   std::string text;
   for (int64_t index : indices) text += (text.empty() ? "" : ", ") + std::to_string(index);
   return text;
+}
+
+std::vector<int64_t> distinct(std::vector<int64_t> indices) {
+  std::sort(indices.begin(), indices.end());
+  indices.erase(std::unique(indices.begin(), indices.end()), indices.end());
+  return indices;
 }
 
 int countType(const std::vector<RoadEventPoint>& points, PointType type) {
@@ -52,20 +59,72 @@ double routeMetres(const sim::RoutedRequests& route) {
   return metres;
 }
 
-sim::Scenario makeScenarioOrRefuse(const sim::ScenarioParams& params) {
-  try {
-    return sim::makeScenario(params);
-  } catch (const std::invalid_argument& e) {
-    throw InputError(std::string("cannot simulate that trip: ") + e.what());
+// What became of one GPS fault in the loop.
+struct FaultStory {
+  sim::FaultKind kind = sim::FaultKind::SPIKE;
+  std::vector<size_t> indices;
+  std::vector<int64_t> important;      // its points that were important points
+  std::vector<int64_t> removedPoints;  // of those, removed
+  bool suspected = false;              // a suspected place's middle point is one of them
+  bool removed = false;                // some of its points were removed
+  bool left = false;                   // some of its points are in the final route
+  std::string text;
+};
+
+std::vector<FaultStory> faultStories(const std::vector<sim::Fault>& faults,
+                                     const sim::LoopOutcome& outcome,
+                                     const std::vector<int64_t>& removed) {
+  const auto has = [](const std::vector<int64_t>& list, int64_t value) {
+    return std::find(list.begin(), list.end(), value) != list.end();
+  };
+  std::vector<FaultStory> stories;
+  for (const sim::Fault& fault : faults) {
+    FaultStory story;
+    story.kind = fault.kind;
+    story.indices = fault.indices;
+    for (size_t i : fault.indices) {
+      const auto index = static_cast<int64_t>(i);
+      if (has(outcome.importantIndices, index)) story.important.push_back(index);
+      if (has(removed, index)) story.removedPoints.push_back(index);
+      if (has(outcome.finalIndices, index)) story.left = true;
+      for (const sim::SuspectedPlace& p : outcome.suspectedPlaces)
+        story.suspected = story.suspected || p.middleIndex == index;
+    }
+    story.removed = !story.removedPoints.empty();
+    const std::string where =
+        fault.indices.empty() ? std::string("nowhere")
+        : fault.indices.size() == 1
+            ? std::to_string(fault.indices.front())
+            : std::to_string(fault.indices.front()) + "-" + std::to_string(fault.indices.back());
+    story.text =
+        std::string(sim::faultName(fault.kind)) + " " + where + ": " +
+        (story.important.empty() ? "no important point"
+                                 : std::to_string(story.important.size()) + " important, " +
+                                       (story.suspected ? "suspected, " : "") +
+                                       std::to_string(story.removedPoints.size()) + " removed" +
+                                       (story.left ? ", some left in the final route" : ""));
+    stories.push_back(std::move(story));
   }
+  return stories;
 }
 
-// Precision and recall as text; "n/a" when nothing was there to count.
-std::string ratio(int part, int whole) {
-  return whole == 0 ? "n/a" : fixed(static_cast<double>(part) / whole, 3);
+json faultsJson(const std::vector<FaultStory>& stories) {
+  json list = json::array();
+  for (const FaultStory& s : stories) {
+    list.push_back({{"kind", sim::faultName(s.kind)},
+                    {"indices", s.indices},
+                    {"important", s.important},
+                    {"removed", s.removedPoints},
+                    {"suspected", s.suspected},
+                    {"leftInFinalRoute", s.left}});
+  }
+  return list;
 }
-json ratioJson(int part, int whole) {
-  return whole == 0 ? json(nullptr) : json(static_cast<double>(part) / whole);
+
+// Seed 4 in the grid; in Gothenburg a seed whose barrier fault (a fix on the
+// other carriageway) is found as a detour and removed by distance.
+uint64_t defaultDemoSeed(bool realCity) {
+  return realCity ? kGothenburgDemoSeed : sim::defaultScenarioParams().seed;
 }
 
 }  // namespace
@@ -110,12 +169,19 @@ void runPlan(const PlanOptions& options, std::ostream& out) {
 }
 
 void runDemo(const DemoOptions& options, std::ostream& out) {
-  const sim::Scenario scenario = makeScenarioOrRefuse(options.scenario);
-  const sim::Drive& drive = scenario.drive;
+  const CityChoice city(options.city);
+  const bool real = city.realCity() != nullptr;
+  const uint64_t seed = options.seedGiven ? options.scenario.seed : defaultDemoSeed(real);
+  sim::TripSettings settings;
+  settings.minutes = options.scenario.minutes;
+  settings.gridGlitches = options.scenario.glitches;
+  settings.faults = options.city.faults;
+  const sim::SimulatedTrip trip = city.makeTrip(settings, seed);
+  const sim::Drive& drive = trip.drive;
 
   const std::shared_ptr<ListImportantPointsInterface> facade = ListImportantPointsInterface::get();
-  sim::DirectionsService service(scenario.city);
-  const sim::LoopOutcome outcome = sim::runApplicationLoop(*facade, drive.points, service);
+  const std::unique_ptr<sim::RoadDirections> service = city.world().directions(trip);
+  const sim::LoopOutcome outcome = sim::runApplicationLoop(*facade, drive.points, *service);
 
   razazozovu::TransportationParams classifierParams;
   classifierParams.expectedGPSPointCount = drive.gpsFixCount;
@@ -130,8 +196,7 @@ void runDemo(const DemoOptions& options, std::ostream& out) {
 
   std::vector<int64_t> removed = outcome.removedByDistance;
   removed.insert(removed.end(), outcome.removedByTurns.begin(), outcome.removedByTurns.end());
-  std::sort(removed.begin(), removed.end());
-  removed.erase(std::unique(removed.begin(), removed.end()), removed.end());
+  removed = distinct(std::move(removed));
   std::vector<int64_t> glitches(drive.glitches.begin(), drive.glitches.end());
   std::vector<int64_t> importantGlitches;
   std::vector<int64_t> removedGlitches;
@@ -143,18 +208,21 @@ void runDemo(const DemoOptions& options, std::ostream& out) {
     if (std::binary_search(removed.begin(), removed.end(), g)) removedGlitches.push_back(g);
   }
 
-  const bool isDefault = options.scenario.seed == sim::defaultScenarioParams().seed &&
-                         options.scenario.minutes == sim::defaultScenarioParams().minutes &&
-                         options.scenario.glitches == sim::defaultScenarioParams().glitches;
+  const bool isDefault =
+      !options.seedGiven && options.scenario.minutes == sim::defaultScenarioParams().minutes &&
+      (real ? options.city.faults == "mix"
+            : options.scenario.glitches == sim::defaultScenarioParams().glitches);
+  const std::vector<FaultStory> stories = faultStories(trip.faults, outcome, removed);
   std::vector<std::string> lines;
   const auto line = [&](const std::string& label, const std::string& text) {
     std::ostringstream row;
     row << std::left << std::setw(14) << label << text;
     lines.push_back(row.str());
   };
-  line("scenario", "seed " + std::to_string(options.scenario.seed) + ", " +
+  line("scenario", "seed " + std::to_string(seed) + (real ? " in Gothenburg, " : ", ") +
                        formatMinutes(options.scenario.minutes) + " minutes, " +
-                       std::to_string(options.scenario.glitches) + " glitches" +
+                       (real ? "faults " + options.city.faults
+                             : std::to_string(options.scenario.glitches) + " glitches") +
                        (isDefault ? " (the embedded default)" : ""));
   line("trip", std::to_string(drive.points.size()) +
                    " points: " + std::to_string(drive.gpsFixCount) + " GPS fixes, " +
@@ -174,9 +242,18 @@ void runDemo(const DemoOptions& options, std::ostream& out) {
   line("detours", detours);
   line("removed", "by distance " + indexList(outcome.removedByDistance) + "; by turns " +
                       indexList(outcome.removedByTurns));
-  line("glitches", indexList(glitches) + ": " + std::to_string(importantGlitches.size()) +
-                       " among the important points, " + std::to_string(removedGlitches.size()) +
-                       " removed");
+  if (real) {
+    std::string label = "faults";
+    for (const FaultStory& story : stories) {
+      line(label, story.text);
+      label.clear();
+    }
+    if (stories.empty()) line(label, "none");
+  } else {
+    line("glitches", indexList(glitches) + ": " + std::to_string(importantGlitches.size()) +
+                         " among the important points, " + std::to_string(removedGlitches.size()) +
+                         " removed");
+  }
   line("final route", std::to_string(outcome.finalIndices.size()) + " points, " +
                           fixed(routeMetres(outcome.finalRoute) / 1000.0, 1) + " km; " +
                           std::to_string(outcome.requestCount) + " directions requests in all");
@@ -200,25 +277,38 @@ void runDemo(const DemoOptions& options, std::ostream& out) {
   layers.suspectedPlaces = outcome.suspectedPlaces;
   layers.removedIndices = removed;
   layers.glitchIndices = drive.glitches;
+  for (const sim::Fault& fault : trip.faults)
+    layers.faults.push_back({real ? sim::faultName(fault.kind) : "", fault.indices});
   for (const sim::DirectionsLeg& leg : outcome.finalRoute.legs) {
     std::vector<sim::GeoPosition> path;
-    for (const sim::Vec2& p : leg.path) path.push_back(scenario.city.frame.toGeo(p));
+    for (const sim::Vec2& p : leg.path) path.push_back(trip.frame.toGeo(p));
     layers.finalRoute.push_back(std::move(path));
   }
+  if (real) {
+    for (const sim::Vec2& p : drive.route) layers.trueRoute.push_back(trip.frame.toGeo(p));
+  }
+  const auto faultsRemoved =
+      std::count_if(stories.begin(), stories.end(), [](const FaultStory& s) { return s.removed; });
   SvgCaption caption;
-  caption.title = "trippost demo, seed " + std::to_string(options.scenario.seed) + ": " +
-                  std::to_string(removedGlitches.size()) + " of " +
-                  std::to_string(drive.glitches.size()) + " glitches removed; " +
-                  std::to_string(removed.size()) + " points removed";
+  caption.title = real ? "trippost demo in Gothenburg, seed " + std::to_string(seed) + ": " +
+                             std::to_string(faultsRemoved) + " of " +
+                             std::to_string(trip.faults.size()) + " GPS faults removed; " +
+                             std::to_string(removed.size()) + " points removed"
+                       : "trippost demo, seed " + std::to_string(seed) + ": " +
+                             std::to_string(removedGlitches.size()) + " of " +
+                             std::to_string(drive.glitches.size()) + " glitches removed; " +
+                             std::to_string(removed.size()) + " points removed";
   caption.lines = {
       formatMinutes(options.scenario.minutes) + " minutes, " +
           fixed(drive.drivenMetres / 1000.0, 1) + " km driven",
       std::to_string(drive.points.size()) + " trip points, " +
           std::to_string(outcome.importantIndices.size()) + " important",
       std::to_string(outcome.suspectedPlaces.size()) + " suspected places",
-      "removed by distance: " + indexList(outcome.removedByDistance),
-      "removed by turns: " + indexList(outcome.removedByTurns),
-      "glitches: " + indexList(glitches),
+      "removed by distance: " + indexList(distinct(outcome.removedByDistance)),
+      "removed by turns: " + indexList(distinct(outcome.removedByTurns)),
+      real ? std::to_string(trip.faults.size()) + " GPS faults, " +
+                 std::to_string(drive.glitches.size()) + " points displaced"
+           : "glitches: " + indexList(glitches),
       std::to_string(outcome.requestCount) + " directions requests",
       "score: total " + std::to_string(score.score.totalScore) + " (accel " +
           std::to_string(score.score.accelScore) + ", cornering " +
@@ -226,7 +316,9 @@ void runDemo(const DemoOptions& options, std::ostream& out) {
   };
 
   OutputFiles files;
-  files.add(options.svg, mapSvg(layers, &scenario.city, caption));
+  const MapStreets streets =
+      real ? networkStreets(city.realCity()->network()) : gridStreets(*trip.grid);
+  files.add(options.svg, mapSvg(layers, &streets, caption));
   if (!options.geojson.empty()) files.add(options.geojson, mapGeoJson(layers));
   files.commit();
 
@@ -243,9 +335,11 @@ void runDemo(const DemoOptions& options, std::ostream& out) {
       classList.push_back(transportationJson(r));
     const json summary = {
         {"scenario",
-         {{"seed", options.scenario.seed},
+         {{"seed", seed},
+          {"city", options.city.city},
           {"minutes", options.scenario.minutes},
-          {"glitches", options.scenario.glitches}}},
+          {"glitches", options.scenario.glitches},
+          {"faults", options.city.faults}}},
         {"points", drive.points.size()},
         {"gpsFixes", drive.gpsFixCount},
         {"drivenMetres", drive.drivenMetres},
@@ -254,6 +348,7 @@ void runDemo(const DemoOptions& options, std::ostream& out) {
         {"removedByDistance", outcome.removedByDistance},
         {"removedByTurns", outcome.removedByTurns},
         {"glitches", glitches},
+        {"faults", faultsJson(stories)},
         {"importantGlitches", importantGlitches},
         {"removedGlitches", removedGlitches},
         {"finalIndices", outcome.finalIndices},
@@ -269,114 +364,8 @@ void runDemo(const DemoOptions& options, std::ostream& out) {
   out << "trippost demo: one simulated trip through the whole loop\n";
   for (const std::string& text : lines) out << "  " << text << "\n";
   out << "  picture       " << options.svg << "\n";
+  if (real) out << "  map data      " << streets.attribution << "\n";
   if (!options.geojson.empty()) out << "  map           " << options.geojson << "\n";
-}
-
-void runEval(const EvalOptions& options, std::ostream& out) {
-  if (options.seeds < 1)
-    throw InputError("--seeds " + std::to_string(options.seeds) + ": at least one scenario");
-  sim::GlitchTally total;
-  sim::RouteTally routes;
-  int64_t requests = 0;
-  int fewestRequests = 0;
-  int mostRequests = 0;
-  double facadeSeconds = 0.0;
-  double loopSeconds = 0.0;
-  int tripsWithErrors = 0;
-  std::string firstError;
-  for (int seed = 1; seed <= options.seeds; ++seed) {
-    const sim::Scenario scenario =
-        makeScenarioOrRefuse({static_cast<uint64_t>(seed), options.minutes, options.glitches});
-    const auto start = std::chrono::steady_clock::now();
-    const std::shared_ptr<ListImportantPointsInterface> facade =
-        ListImportantPointsInterface::get();
-    sim::DirectionsService service(scenario.city);
-    const sim::LoopOutcome outcome =
-        sim::runApplicationLoop(*facade, scenario.drive.points, service);
-    loopSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    facadeSeconds += outcome.facadeSeconds;
-    total += sim::tallyGlitches(scenario.drive.glitches, outcome);
-    routes += sim::tallyRoute(scenario.drive, outcome);
-    requests += outcome.requestCount;
-    fewestRequests =
-        seed == 1 ? outcome.requestCount : std::min(fewestRequests, outcome.requestCount);
-    mostRequests = std::max(mostRequests, outcome.requestCount);
-    if (!outcome.errors.empty()) {
-      ++tripsWithErrors;
-      if (firstError.empty())
-        firstError = "seed " + std::to_string(seed) + ": " + outcome.errors.front();
-    }
-  }
-  const double trips = options.seeds;
-  if (options.json) {
-    const json report = {
-        {"scenarios", options.seeds},
-        {"minutes", options.minutes},
-        {"glitchesPerTrip", options.glitches},
-        {"glitches", total.glitches},
-        {"importantGlitches", total.importantGlitches},
-        {"removed", total.removed},
-        {"removedGlitches", total.removedGlitches},
-        {"precision", ratioJson(total.removedGlitches, total.removed)},
-        {"recall", ratioJson(total.removedGlitches, total.importantGlitches)},
-        {"byDistance",
-         {{"removed", total.removedByDistance},
-          {"glitches", total.glitchesByDistance},
-          {"precision", ratioJson(total.glitchesByDistance, total.removedByDistance)},
-          {"recall", ratioJson(total.glitchesByDistance, total.importantGlitches)}}},
-        {"byTurns",
-         {{"removed", total.removedByTurns},
-          {"glitches", total.glitchesByTurns},
-          {"precision", ratioJson(total.glitchesByTurns, total.removedByTurns)},
-          {"recall", ratioJson(total.glitchesByTurns, total.importantGlitches)}}},
-        {"requestsPerTrip", static_cast<double>(requests) / trips},
-        {"fewestRequests", fewestRequests},
-        {"mostRequests", mostRequests},
-        {"libraryMillisecondsPerTrip", facadeSeconds * 1000.0 / trips},
-        {"loopMillisecondsPerTrip", loopSeconds * 1000.0 / trips},
-        {"tripsWithErrors", tripsWithErrors},
-        {"uncoveredTrips", routes.uncoveredTrips},
-        {"routeLengthError",
-         {{"mean", routes.meanLengthError()}, {"worst", routes.worstLengthError}}},
-        {"glitchesLeft", routes.glitchesLeft},
-    };
-    out << report.dump(2) << "\n";
-    return;
-  }
-  const auto row = [&](const std::string& label, const std::string& text) {
-    out << "  " << std::left << std::setw(20) << label << text << "\n";
-  };
-  out << "trippost eval: " << options.seeds << " scenarios (seeds 1 to " << options.seeds << "), "
-      << formatMinutes(options.minutes) << " minutes, " << options.glitches << " glitches each\n";
-  row("glitches", std::to_string(total.glitches) + " simulated, " +
-                      std::to_string(total.importantGlitches) + " among the important points");
-  row("removed points", std::to_string(total.removed) + ": " +
-                            std::to_string(total.removedGlitches) + " glitches, " +
-                            std::to_string(total.removed - total.removedGlitches) + " good points");
-  row("precision",
-      ratio(total.removedGlitches, total.removed) + "  (removed points that were glitches)");
-  row("recall", ratio(total.removedGlitches, total.importantGlitches) +
-                    "  (important glitches that were removed)");
-  row("  by distance", "removed " + std::to_string(total.removedByDistance) + ", precision " +
-                           ratio(total.glitchesByDistance, total.removedByDistance) + ", recall " +
-                           ratio(total.glitchesByDistance, total.importantGlitches));
-  row("  by turns", "removed " + std::to_string(total.removedByTurns) + ", precision " +
-                        ratio(total.glitchesByTurns, total.removedByTurns) + ", recall " +
-                        ratio(total.glitchesByTurns, total.importantGlitches));
-  row("requests per trip", fixed(static_cast<double>(requests) / trips, 2) + "  (fewest " +
-                               std::to_string(fewestRequests) + ", most " +
-                               std::to_string(mostRequests) + ")");
-  row("time per trip", fixed(facadeSeconds * 1000.0 / trips, 3) + " ms in the library, " +
-                           fixed(loopSeconds * 1000.0 / trips, 1) +
-                           " ms with the simulated directions service");
-  row("facade errors", std::to_string(tripsWithErrors) + " trips" +
-                           (firstError.empty() ? "" : ", first: " + firstError));
-  row("uncovered trips",
-      std::to_string(routes.uncoveredTrips) + "  (requests left an important point out)");
-  row("route length", "error " + fixed(routes.meanLengthError() * 100.0, 1) + " % mean, " +
-                          fixed(routes.worstLengthError * 100.0, 1) +
-                          " % worst  (final route against the distance driven)");
-  row("glitches left", std::to_string(routes.glitchesLeft) + "  (in the final routes)");
 }
 
 }  // namespace trippost

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <map>
 #include <set>
 
 #include "LabelPlacer.hpp"
@@ -22,6 +23,7 @@ constexpr double kMarginMetres = 120.0;  // around the trip, where there are roa
 constexpr double kLeastMarginMetres = 30.0;
 constexpr double kArrowSpacing = 110.0;  // pixels of drawn trip between direction arrows
 constexpr double kLabelFontSize = 12.0;
+constexpr size_t kCaptionCharacters = 50;  // a summary line of the legend
 
 // Mark sizes, pixels. Where a point is suspected, a glitch and removed, the
 // marks nest: the cross fits inside the diamond, the diamond inside the circle.
@@ -32,6 +34,9 @@ constexpr double kImportantRadius = 3.8;
 constexpr double kEndRadius = 7.0;
 
 const char* const kRoadColour = "#d8d2c4";
+const char* const kMainRoadColour = "#e6c98f";
+const char* const kMotorwayColour = "#d99a5b";
+const char* const kTrueRouteColour = "#8d7fd0";
 const char* const kTripColour = "#2f6db5";
 const char* const kArrowColour = "#17457a";
 const char* const kRouteColour = "#3aa35b";
@@ -104,7 +109,7 @@ class Projection {
 
 // The trip's bounding box with a margin, cut back to where the city has roads
 // (but never closer to the trip than kLeastMarginMetres).
-std::pair<Vec2, Vec2> visibleArea(const std::vector<Vec2>& trip, const sim::City* city) {
+std::pair<Vec2, Vec2> visibleArea(const std::vector<Vec2>& trip, const MapStreets* streets) {
   Vec2 low = trip.empty() ? Vec2{} : trip.front();
   Vec2 high = low;
   for (const Vec2& p : trip) {
@@ -113,13 +118,9 @@ std::pair<Vec2, Vec2> visibleArea(const std::vector<Vec2>& trip, const sim::City
   }
   Vec2 shownLow = low - Vec2{kMarginMetres, kMarginMetres};
   Vec2 shownHigh = high + Vec2{kMarginMetres, kMarginMetres};
-  if (city != nullptr && !city->roads.nodes().empty()) {
-    Vec2 roadsLow = city->roads.nodes().front();
-    Vec2 roadsHigh = roadsLow;
-    for (const Vec2& p : city->roads.nodes()) {
-      roadsLow = {std::min(roadsLow.x, p.x), std::min(roadsLow.y, p.y)};
-      roadsHigh = {std::max(roadsHigh.x, p.x), std::max(roadsHigh.y, p.y)};
-    }
+  if (streets != nullptr && !streets->streets.empty()) {
+    const Vec2 roadsLow = streets->low;
+    const Vec2 roadsHigh = streets->high;
     const Vec2 least{kLeastMarginMetres, kLeastMarginMetres};
     const Vec2 roadEdge{10.0, 10.0};  // half a drawn road
     const Vec2 lowLimit = roadsLow - roadEdge;
@@ -223,33 +224,69 @@ struct Scene {
   }
 };
 
-std::string roadsLayer(const sim::City& city, const Projection& projection) {
-  std::string svg = "<g id=\"roads\" stroke=\"" + std::string(kRoadColour) + "\" stroke-width=\"" +
-                    number(std::max(2.0, 9.0 * projection.scale())) +
-                    "\" stroke-linecap=\"round\">\n";
-  const std::vector<Vec2>& nodes = city.roads.nodes();
+struct StreetStyle {
+  const char* colour;
+  double width;  // pixels
+  const char* name;
+};
+
+StreetStyle streetStyle(StreetClass streetClass) {
+  switch (streetClass) {
+    case StreetClass::MOTORWAY:
+      return {kMotorwayColour, 4.5, "motorways"};
+    case StreetClass::MAIN:
+      return {kMainRoadColour, 3.2, "main roads"};
+    case StreetClass::MINOR:
+      break;
+  }
+  return {kRoadColour, 1.8, "residential streets"};
+}
+
+bool outside(const std::vector<Vec2>& points, const Projection& projection) {
   const Vec2 low = projection.visibleLow();
   const Vec2 high = projection.visibleHigh();
-  for (const sim::RoadSegment& s : city.roads.segments()) {
-    const Vec2 a = nodes[static_cast<size_t>(s.from)];
-    const Vec2 b = nodes[static_cast<size_t>(s.to)];
-    const bool outside = std::max(a.x, b.x) < low.x || std::min(a.x, b.x) > high.x ||
-                         std::max(a.y, b.y) < low.y || std::min(a.y, b.y) > high.y;
-    if (outside) continue;
-    svg += "<line x1=\"" + number(projection.x(a)) + "\" y1=\"" + number(projection.y(a)) +
-           "\" x2=\"" + number(projection.x(b)) + "\" y2=\"" + number(projection.y(b)) + "\"/>\n";
+  for (size_t i = 0; i + 1 < points.size(); ++i) {
+    const Vec2 a = points[i];
+    const Vec2 b = points[i + 1];
+    if (std::max(a.x, b.x) >= low.x && std::min(a.x, b.x) <= high.x &&
+        std::max(a.y, b.y) >= low.y && std::min(a.y, b.y) <= high.y)
+      return false;
+  }
+  return true;
+}
+
+// The grid's streets alike and wide; a real city's by class, thinner.
+std::string roadsLayer(const MapStreets& streets, const Projection& projection) {
+  std::string svg =
+      "<g id=\"roads\" fill=\"none\" stroke-linecap=\"round\" stroke-linejoin=\"round\">\n";
+  for (const Street& street : streets.streets) {
+    if (outside(street.points, projection)) continue;
+    const StreetStyle style = streetStyle(street.streetClass);
+    const double width = streets.byClass ? style.width : std::max(2.0, 9.0 * projection.scale());
+    svg += polyline(
+        street.points, projection,
+        "stroke=\"" + std::string(style.colour) + "\" stroke-width=\"" + number(width) + "\"");
   }
   return svg + "</g>\n";
 }
 
 std::string routeLayers(const MapLayers& layers, const sim::LocalFrame& frame, const Scene& scene) {
-  std::string svg = "<g id=\"final-route\">\n";
+  std::string svg = "<g id=\"true-route\">\n";
+  if (!layers.trueRoute.empty()) {
+    std::vector<Vec2> path;
+    for (const sim::GeoPosition& p : layers.trueRoute) path.push_back(frame.toLocal(p));
+    svg += polyline(path, scene.projection,
+                    "stroke=\"" + std::string(kTrueRouteColour) +
+                        "\" stroke-width=\"9\" stroke-opacity=\"0.5\" stroke-linejoin=\"round\" "
+                        "stroke-linecap=\"round\"");
+  }
+  svg += "</g>\n<g id=\"final-route\">\n";
   for (const std::vector<sim::GeoPosition>& leg : layers.finalRoute) {
     std::vector<Vec2> path;
     for (const sim::GeoPosition& p : leg) path.push_back(frame.toLocal(p));
     svg += polyline(path, scene.projection,
                     "stroke=\"" + std::string(kRouteColour) +
-                        "\" stroke-width=\"5\" stroke-opacity=\"0.75\" stroke-linejoin=\"round\"");
+                        "\" stroke-width=\"4\" stroke-opacity=\"0.85\" stroke-linejoin=\"round\"");
   }
   svg += "</g>\n<g id=\"trip\">\n";
   svg += polyline(
@@ -276,11 +313,19 @@ std::string markLayers(const MapLayers& layers, Scene& scene) {
     scene.occupy(index, kImportantRadius);
   }
   svg += "</g>\n<g id=\"glitches\">\n";
-  for (size_t glitch : layers.glitchIndices) {
-    const auto index = static_cast<int64_t>(glitch);
-    if (!scene.has(index)) continue;
-    svg += diamondMark(scene.x(index), scene.y(index), kGlitchRadius, kGlitchColour);
-    scene.occupy(index, kGlitchRadius);
+  // A diamond where each fault begins, a dot on each further point it displaced.
+  for (const MapFault& fault : layers.faults) {
+    for (size_t k = 0; k < fault.indices.size(); ++k) {
+      const auto index = static_cast<int64_t>(fault.indices[k]);
+      if (!scene.has(index)) continue;
+      if (k == 0) {
+        svg += diamondMark(scene.x(index), scene.y(index), kGlitchRadius, kGlitchColour);
+        scene.occupy(index, kGlitchRadius);
+      } else {
+        svg += circleMark(scene.x(index), scene.y(index), 2.2,
+                          "fill=\"" + std::string(kGlitchColour) + "\"");
+      }
+    }
   }
   svg += "</g>\n<g id=\"removed\">\n";
   for (int64_t index : layers.removedIndices) {
@@ -328,16 +373,25 @@ std::string labelLayer(const MapLayers& layers, Scene& scene) {
   std::set<int64_t> suspected;
   for (const sim::SuspectedPlace& place : layers.suspectedPlaces)
     suspected.insert(place.middleIndex);
-  std::set<int64_t> glitches;
-  for (size_t glitch : layers.glitchIndices) glitches.insert(static_cast<int64_t>(glitch));
+  // Each fault is labelled where it begins, with its kind when it has one.
+  std::map<int64_t, std::string> faultStarts;
+  for (const MapFault& fault : layers.faults) {
+    if (fault.indices.empty()) continue;
+    const auto first = static_cast<int64_t>(fault.indices.front());
+    faultStarts[first] =
+        fault.name.empty() ? std::to_string(first) : fault.name + " " + std::to_string(first);
+  }
   std::set<int64_t> labelled = removed;
-  labelled.insert(glitches.begin(), glitches.end());
+  for (const auto& start : faultStarts) labelled.insert(start.first);
   for (int64_t index : labelled) {
     if (!scene.has(index)) continue;
-    const double radius = suspected.count(index) > 0  ? kSuspectedRadius
-                          : glitches.count(index) > 0 ? kGlitchRadius
-                                                      : kRemovedRadius;
-    svg += label(scene, scene.x(index), scene.y(index), radius, std::to_string(index),
+    const auto start = faultStarts.find(index);
+    const bool isStart = start != faultStarts.end();
+    const double radius = suspected.count(index) > 0 ? kSuspectedRadius
+                          : isStart                  ? kGlitchRadius
+                                                     : kRemovedRadius;
+    svg += label(scene, scene.x(index), scene.y(index), radius,
+                 isStart ? start->second : std::to_string(index),
                  removed.count(index) > 0 ? kRemovedColour : kGlitchColour);
   }
   return svg + "</g>\n";
@@ -364,9 +418,30 @@ std::string scaleBar(const Projection& projection, LabelPlacer& labels) {
          "</text></g>\n";
 }
 
+// The text cut after commas into lines of at most `width` characters where
+// it can be; further lines are indented.
+std::vector<std::string> wrapped(const std::string& text, size_t width) {
+  std::vector<std::string> lines;
+  std::string line;
+  size_t start = 0;
+  while (start < text.size()) {
+    size_t end = text.find(", ", start);
+    end = end == std::string::npos ? text.size() : end + 2;
+    const std::string word = text.substr(start, end - start);
+    if (!line.empty() && line.size() + word.size() > width) {
+      lines.push_back(line);
+      line = "    ";
+    }
+    line += word;
+    start = end;
+  }
+  if (!line.empty()) lines.push_back(line);
+  return lines;
+}
+
 // The legend beside the map; `bottom` is set to where it ends.
-std::string legend(const MapLayers& layers, bool roads, const SvgCaption& caption, double left,
-                   double& bottom) {
+std::string legend(const MapLayers& layers, const MapStreets* streets, const SvgCaption& caption,
+                   double left, double& bottom) {
   const double lx = left + 20.0;
   double ly = kHeaderHeight + 24.0;
   std::string svg = "<g id=\"legend\" font-size=\"14\" fill=\"#222\">\n";
@@ -375,33 +450,53 @@ std::string legend(const MapLayers& layers, bool roads, const SvgCaption& captio
            escaped(text) + "</text>\n";
     ly += 26.0;
   };
-  const auto line = [&](const char* colour, double strokeWidth) {
+  const auto line = [&](const char* colour, double strokeWidth, double opacity = 1.0) {
     return "<line x1=\"" + number(lx) + "\" y1=\"" + number(ly) + "\" x2=\"" + number(lx + 24.0) +
            "\" y2=\"" + number(ly) + "\" stroke=\"" + colour + "\" stroke-width=\"" +
-           number(strokeWidth) + "\"/>";
+           number(strokeWidth) + "\" stroke-opacity=\"" + number(opacity) + "\"/>";
   };
-  if (roads) entry(line(kRoadColour, 7.0), "roads");
+  if (streets != nullptr && streets->byClass) {
+    for (StreetClass c : {StreetClass::MOTORWAY, StreetClass::MAIN, StreetClass::MINOR}) {
+      const StreetStyle style = streetStyle(c);
+      entry(line(style.colour, style.width + 1.0), style.name);
+    }
+  } else if (streets != nullptr) {
+    entry(line(kRoadColour, 7.0), "roads");
+  }
   entry(line(kTripColour, 2.0),
         "recorded trip (" + std::to_string(layers.trip.size()) + " points)");
   entry(arrowHead(lx + 16.0, ly, 1.0, 0.0, kArrowColour), "direction of travel");
   entry(circleMark(lx + 12.0, ly, kEndRadius, kStartStyle), "start");
   entry(squareMark(lx + 12.0, ly, kEndRadius - 1.0, kEndStyle), "end");
-  if (!layers.finalRoute.empty()) entry(line(kRouteColour, 5.0), "road route after refinement");
+  if (!layers.trueRoute.empty()) {
+    entry(line(kTrueRouteColour, 9.0, 0.5), "road actually driven");
+  }
+  if (!layers.finalRoute.empty()) entry(line(kRouteColour, 4.0), "road route after refinement");
   entry(circleMark(lx + 12.0, ly, kImportantRadius, kImportantStyle),
         "important point (" + std::to_string(layers.importantIndices.size()) + ")");
   entry(circleMark(lx + 12.0, ly, 10.0, kSuspectedStyle),
         "suspected place (" + std::to_string(layers.suspectedPlaces.size()) + ")");
   entry(crossMark(lx + 12.0, ly, kRemovedRadius, kRemovedColour),
         "removed point, trip index (" + std::to_string(layers.removedIndices.size()) + ")");
-  if (!layers.glitchIndices.empty()) {
+  const bool named = std::any_of(layers.faults.begin(), layers.faults.end(),
+                                 [](const MapFault& f) { return !f.name.empty(); });
+  if (!layers.faults.empty() && named) {
     entry(diamondMark(lx + 12.0, ly, 10.0, kGlitchColour),
-          "simulated glitch, trip index (" + std::to_string(layers.glitchIndices.size()) + ")");
+          "GPS fault, kind and first index (" + std::to_string(layers.faults.size()) + ")");
+    entry(circleMark(lx + 12.0, ly, 2.2, "fill=\"" + std::string(kGlitchColour) + "\""),
+          "further points it displaced (" +
+              std::to_string(layers.glitchIndices.size() - layers.faults.size()) + ")");
+  } else if (!layers.faults.empty()) {
+    entry(diamondMark(lx + 12.0, ly, 10.0, kGlitchColour),
+          "simulated glitch, trip index (" + std::to_string(layers.faults.size()) + ")");
   }
   ly += 10.0;
   for (const std::string& text : caption.lines) {
-    svg += "<text x=\"" + number(lx) + "\" y=\"" + number(ly) +
-           "\" font-size=\"12.5\" fill=\"#444\">" + escaped(text) + "</text>\n";
-    ly += 19.0;
+    for (const std::string& piece : wrapped(text, kCaptionCharacters)) {
+      svg += "<text x=\"" + number(lx) + "\" y=\"" + number(ly) +
+             "\" font-size=\"12.5\" fill=\"#444\">" + escaped(piece) + "</text>\n";
+      ly += 19.0;
+    }
   }
   bottom = ly;
   return svg + "</g>\n";
@@ -409,26 +504,41 @@ std::string legend(const MapLayers& layers, bool roads, const SvgCaption& captio
 
 }  // namespace
 
-std::string mapSvg(const MapLayers& layers, const sim::City* city, const SvgCaption& caption) {
-  const sim::LocalFrame frame = city != nullptr ? city->frame
+// The data's attribution at the map's bottom right.
+std::string attributionText(const MapStreets* streets, const Projection& projection,
+                            LabelPlacer& labels) {
+  if (streets == nullptr || streets->attribution.empty()) return "";
+  const double right = projection.width() - 6.0;
+  const double baseline = projection.top() + projection.height() - 6.0;
+  const double width = 6.5 * static_cast<double>(streets->attribution.size());
+  labels.addObstacle({right - width, baseline - 14.0, right, baseline + 4.0});
+  return "<g id=\"attribution\"><rect x=\"" + number(right - width - 4.0) + "\" y=\"" +
+         number(baseline - 14.0) + "\" width=\"" + number(width + 8.0) +
+         "\" height=\"19\" fill=\"#ffffff\" fill-opacity=\"0.85\"/><text x=\"" + number(right) +
+         "\" y=\"" + number(baseline) + "\" font-size=\"11.5\" fill=\"#333\" text-anchor=\"end\">" +
+         escaped(streets->attribution) + "</text></g>\n";
+}
+
+std::string mapSvg(const MapLayers& layers, const MapStreets* streets, const SvgCaption& caption) {
+  const sim::LocalFrame frame = streets != nullptr ? streets->frame
                                 : layers.trip.empty()
                                     ? sim::LocalFrame(0.0, 0.0)
                                     : sim::LocalFrame(layers.trip[0].lat, layers.trip[0].lng);
   std::vector<Vec2> trip;
   for (const razazozovu::RoadEventPoint& p : layers.trip)
     trip.push_back(frame.toLocal({p.lat, p.lng}));
-  const std::pair<Vec2, Vec2> shown = visibleArea(trip, city);
+  const std::pair<Vec2, Vec2> shown = visibleArea(trip, streets);
   const Projection projection(shown.first, shown.second, kHeaderHeight);
   Scene scene{trip, projection, LabelPlacer(projection.area())};
 
   std::string map = "<g clip-path=\"url(#map)\">\n";
-  if (city != nullptr) map += roadsLayer(*city, projection);
+  if (streets != nullptr) map += roadsLayer(*streets, projection);
   map += routeLayers(layers, frame, scene);
   map += markLayers(layers, scene);
-  map += "</g>\n" + scaleBar(projection, scene.labels) + labelLayer(layers, scene);
+  map += "</g>\n" + scaleBar(projection, scene.labels) +
+         attributionText(streets, projection, scene.labels) + labelLayer(layers, scene);
   double legendBottom = 0.0;
-  const std::string legendText =
-      legend(layers, city != nullptr, caption, projection.width(), legendBottom);
+  const std::string legendText = legend(layers, streets, caption, projection.width(), legendBottom);
 
   const double titleWidth =
       32.0 + 0.62 * kTitleFontSize * static_cast<double>(caption.title.size());

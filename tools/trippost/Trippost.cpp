@@ -44,6 +44,22 @@ void addScenarioOptions(CLI::App& command, sim::ScenarioParams& scenario) {
       ->capture_default_str();
 }
 
+// --city, --city-dir and --faults of simulated trips.
+void addCityOptions(CLI::App& command, CityOptions& city) {
+  command
+      .add_option("--city", city.city,
+                  "Where to drive: grid (a street grid) or gothenburg "
+                  "(real roads; scripts/fetch-city.sh fetches them once)")
+      ->capture_default_str();
+  command.add_option("--city-dir", city.directory, "The real city's files")->capture_default_str();
+  command
+      .add_option("--faults", city.faults,
+                  "GPS faults: mix (what phones make), none, or a list of spike, burst, barrier, "
+                  "tunnel, drift, coldstart (spike, burst and barrier with a count: burst=2); "
+                  "the grid makes spikes only, mix there meaning --glitches of them")
+      ->capture_default_str();
+}
+
 // The library's log lines on standard error: warnings and errors always,
 // the rest (the facade's "Init" line, selection details) only in debug mode.
 void logToStandardError(LogPriority priority, const char* tag, const char* text) {
@@ -81,6 +97,7 @@ int runTrippost(const std::vector<std::string>& arguments, std::ostream& out, st
   CLI::App* simulateCommand =
       app.add_subcommand("simulate", "Write a simulated trip (and its driving events)");
   addScenarioOptions(*simulateCommand, simulate.scenario);
+  addCityOptions(*simulateCommand, simulate.city);
   simulateCommand->add_option("--out", simulate.out, "Trip file to write, FILE.csv or FILE.gpx")
       ->required();
   simulateCommand->add_option("--events", simulate.eventsOut,
@@ -127,19 +144,30 @@ int runTrippost(const std::vector<std::string>& arguments, std::ostream& out, st
   CLI::App* demoCommand = app.add_subcommand(
       "demo", "A simulated trip through the whole loop, with a summary and an SVG picture");
   addScenarioOptions(*demoCommand, demo.scenario);
+  addCityOptions(*demoCommand, demo.city);
   demoCommand->add_option("--svg", demo.svg, "Picture to write")->capture_default_str();
   demoCommand->add_option("--geojson", demo.geojson, "Also write a GeoJSON map, FILE");
   demoCommand->add_flag("--json", demo.json, "Print the summary as JSON");
   addSettingsOption(*demoCommand, assignments);
-  demoCommand->callback([&] { command = [&] { runDemo(demo, out); }; });
+  demoCommand->callback([&] {
+    demo.seedGiven = demoCommand->count("--seed") > 0;
+    command = [&] { runDemo(demo, out); };
+  });
 
   EvalOptions eval;
-  CLI::App* evalCommand =
-      app.add_subcommand("eval", "How well refinement removes glitch points, over many scenarios");
+  CLI::App* evalCommand = app.add_subcommand(
+      "eval", "How well the loop removes GPS faults and keeps the route, over many trips");
   evalCommand->add_option("--seeds", eval.seeds, "Scenarios to run, seeds 1 to N")
       ->capture_default_str();
   evalCommand->add_option("--glitches", eval.glitches, "Glitches per trip")->capture_default_str();
   evalCommand->add_option("--minutes", eval.minutes, "Trip length, minutes")->capture_default_str();
+  addCityOptions(*evalCommand, eval.city);
+  evalCommand
+      ->add_option("--sweep", eval.sweep,
+                   "Run the same seeds once per value of one setting and chart the figures, "
+                   "e.g. --sweep getSignificantlyBigCoef=1.2,1.5,2")
+      ->type_name("NAME=V1,V2,...");
+  evalCommand->add_option("--chart", eval.chart, "The sweep's chart, SVG")->capture_default_str();
   evalCommand->add_flag("--json", eval.json, "Print JSON");
   bool evalVerbose = false;
   evalCommand->add_flag("--verbose", evalVerbose,

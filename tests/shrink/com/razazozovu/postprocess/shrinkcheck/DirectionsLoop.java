@@ -27,6 +27,7 @@ final class DirectionsLoop {
             facade.setRoadEventPoints(trip);
             t.line("trip kept", facade.getRoadEventPoints().equals(trip));
             t.line("important", facade.getImportantPointIndices());
+            t.line("dropped by cleaning", facade.getDroppedPointIndices());
             ArrayList<ArrayList<LatLng>> requests = facade.getImportantPoints();
             t.line("requests", pointsOf(requests, trip));
 

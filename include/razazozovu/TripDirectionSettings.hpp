@@ -72,7 +72,9 @@ class RAZAZOZOVU_EXPORT TripDirectionSettings {
   static void setBurstOffsetMetres(double value);
   // Two fixes agree when their distance differs from the distance their
   // reported speeds give by at most getNeighbourAgreementMetres plus
-  // getNeighbourAgreementFraction of that distance. Defaults 5 m and 0.1.
+  // getNeighbourAgreementFraction of that distance. Defaults 8 m and 0.1: the
+  // distance over a bend is shorter than the one the speeds give, and 8 m
+  // lets the fixes around a burst agree through the bends a car takes slowly.
   static double getNeighbourAgreementMetres();
   static void setNeighbourAgreementMetres(double value);
   static double getNeighbourAgreementFraction();
@@ -101,7 +103,9 @@ class RAZAZOZOVU_EXPORT TripDirectionSettings {
   // Default 3.
   static int32_t getStopDriftMinFixes();
   static void setStopDriftMinFixes(int32_t value);
-  // Metres. Default 15.
+  // Metres. Default 15: the noise of a clean stop rarely reaches that far (at
+  // 10 or 12 m it now and then does, and the trip's route changes), while
+  // drift wanders up to tens of metres.
   static double getStopDriftRadius();
   static void setStopDriftRadius(double value);
 };

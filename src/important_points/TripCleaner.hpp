@@ -83,7 +83,7 @@ class TripCleaner {
     bool stopDrift = false;
     int32_t burstMaxFixes = 10;
     double burstOffsetMetres = 15.0;
-    double agreementMetres = 5.0;
+    double agreementMetres = 8.0;
     double agreementFraction = 0.1;
     double speedFactor = 2.0;
     double speedMinSpeed = 15.0;

@@ -27,7 +27,8 @@ TEST(Settings, StartAtTheirDefaults) {
   EXPECT_FALSE(TripDirectionSettings::isBurstCleaning());
   EXPECT_EQ(TripDirectionSettings::getBurstMaxFixes(), 10);
   EXPECT_EQ(TripDirectionSettings::getBurstOffsetMetres(), 15.0);
-  EXPECT_EQ(TripDirectionSettings::getNeighbourAgreementMetres(), 5.0);
+  // 8 m: tuned on real-road drives (5 m missed bursts around slow bends).
+  EXPECT_EQ(TripDirectionSettings::getNeighbourAgreementMetres(), 8.0);
   EXPECT_EQ(TripDirectionSettings::getNeighbourAgreementFraction(), 0.1);
   EXPECT_FALSE(TripDirectionSettings::isSpeedCleaning());
   EXPECT_EQ(TripDirectionSettings::getSpeedCleaningFactor(), 2.0);

@@ -249,7 +249,7 @@ TEST_F(CommandLineTest, DemoWritesItsSummaryAndAPictureWithALegend) {
   }
   EXPECT_EQ(group("glitches").select_nodes("path").size(), 3u);
   EXPECT_EQ(std::string(root.child_value("title")),
-            "trippost demo, seed 4: 1 of 3 glitches removed; 4 points removed");
+            "trippost demo, seed 4: 0 of 3 glitches removed; 2 points removed");  // cleaned first
   EXPECT_EQ(group("ends").select_nodes("*").size(), 2u);
   EXPECT_GE(group("direction").select_nodes("path").size(), 10u);  // 5.5 km of trip
   std::vector<std::string> labels;
@@ -264,6 +264,49 @@ TEST_F(CommandLineTest, DemoWritesItsSummaryAndAPictureWithALegend) {
   EXPECT_EQ(group("important").select_nodes("circle").size(), summary["importantIndices"].size());
   EXPECT_NO_THROW(json::parse(contentOf(map)));
   EXPECT_EQ(filesInDir().size(), 2u);  // no temporary file left
+}
+
+// trippost cleans trips unless told --no-clean; --set still changes each part.
+TEST_F(CommandLineTest, CleaningIsOnUnlessNoCleanAndSetOverridesIt) {
+  const auto cleaningParts = [](const std::vector<std::string>& extra) {
+    std::vector<std::string> arguments{"settings"};
+    arguments.insert(arguments.end(), extra.begin(), extra.end());
+    const Outcome run = trippostWith(arguments);
+    EXPECT_EQ(run.status, 0) << run.err;
+    std::string on;
+    for (const char* part : {"isBurstCleaning", "isSpeedCleaning", "isStopDriftCleaning"}) {
+      const size_t line = run.out.find(part);
+      const size_t end = run.out.find('\n', line);
+      const bool isOn = line != std::string::npos &&
+                        run.out.substr(line, end - line).find("true") != std::string::npos;
+      on += isOn ? '1' : '0';
+    }
+    return on;
+  };
+  EXPECT_EQ(cleaningParts({}), "111");
+  EXPECT_EQ(cleaningParts({"--no-clean"}), "000");
+  EXPECT_EQ(cleaningParts({"--no-clean", "--set", "isSpeedCleaning=true"}), "010");
+  EXPECT_EQ(cleaningParts({"--set", "isStopDriftCleaning=false"}), "110");
+}
+
+// The demo's glitches are single fixes thrown onto a neighbouring street:
+// cleaning drops them before the important points are chosen; uncleaned, one
+// becomes an important point.
+TEST_F(CommandLineTest, DemoGlitchesNeverBecomeImportantPointsWhenCleaned) {
+  const auto importantGlitches = [&](const std::vector<std::string>& extra) {
+    std::vector<std::string> arguments{"demo", "--svg", path("demo.svg"), "--json"};
+    arguments.insert(arguments.end(), extra.begin(), extra.end());
+    const Outcome run = trippostWith(arguments);
+    EXPECT_EQ(run.status, 0) << run.err;
+    const json summary = json::parse(run.out);
+    const json& important = summary["importantIndices"];
+    return std::count_if(
+        summary["glitches"].begin(), summary["glitches"].end(), [&](const json& glitch) {
+          return std::find(important.begin(), important.end(), glitch) != important.end();
+        });
+  };
+  EXPECT_EQ(importantGlitches({}), 0);
+  EXPECT_EQ(importantGlitches({"--no-clean"}), 1);
 }
 
 // The library's log lines (here the facade's "Init" line of debug mode) that

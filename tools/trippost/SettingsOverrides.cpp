@@ -174,4 +174,10 @@ void applySetting(const std::string& assignment) {
                    "\"; settings are named by their getter: " + known);
 }
 
+void switchCleaning(bool on) {
+  TripDirectionSettings::setBurstCleaning(on);
+  TripDirectionSettings::setSpeedCleaning(on);
+  TripDirectionSettings::setStopDriftCleaning(on);
+}
+
 }  // namespace trippost

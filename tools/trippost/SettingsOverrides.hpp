@@ -22,4 +22,9 @@ std::vector<SettingDescription> describeSettings();
 // (the message lists the known ones) or a value of the wrong type.
 void applySetting(const std::string& assignment);
 
+// Switches every part of the trip cleaning (bursts, speed spikes, stop drift)
+// on or off: trippost cleans trips, as applications are advised to, unless
+// told --no-clean.
+void switchCleaning(bool on);
+
 }  // namespace trippost

@@ -18,14 +18,23 @@ namespace {
 constexpr int kInputFault = 2;
 constexpr int kInternalFault = 1;
 
-// Adds --set to a subcommand; every occurrence takes one NAME=VALUE.
-void addSettingsOption(CLI::App& command, std::vector<std::string>& assignments) {
+// The settings every subcommand takes: --set (each occurrence takes one
+// NAME=VALUE) and --no-clean.
+struct SettingsOptions {
+  std::vector<std::string> assignments;
+  bool noClean = false;
+};
+
+void addSettingsOptions(CLI::App& command, SettingsOptions& settings) {
   command
-      .add_option("--set", assignments,
+      .add_option("--set", settings.assignments,
                   "Change a setting before running, named by its getter (see `trippost settings`), "
                   "e.g. --set getSignificantlyBigCoef=1.8; may be repeated")
       ->type_name("NAME=VALUE")
       ->allow_extra_args(false);
+  command.add_flag("--no-clean", settings.noClean,
+                   "Switch every part of the trip cleaning off, as the library's defaults have it "
+                   "(trippost switches them on; --set still changes each)");
 }
 
 // --seed, --minutes and --glitches of a simulated trip.
@@ -90,7 +99,7 @@ int runTrippost(const std::vector<std::string>& arguments, std::ostream& out, st
   app.name("trippost");
   app.require_subcommand(1);
   app.fallthrough(false);
-  std::vector<std::string> assignments;
+  SettingsOptions settings;
   std::function<void()> command;
 
   SimulateOptions simulate;
@@ -102,7 +111,7 @@ int runTrippost(const std::vector<std::string>& arguments, std::ostream& out, st
       ->required();
   simulateCommand->add_option("--events", simulate.eventsOut,
                               "Driving events to write, FILE.csv (for `score`)");
-  addSettingsOption(*simulateCommand, assignments);
+  addSettingsOptions(*simulateCommand, settings);
   simulateCommand->callback([&] { command = [&] { runSimulate(simulate, out); }; });
 
   ClassifyOptions classify;
@@ -115,7 +124,7 @@ int runTrippost(const std::vector<std::string>& arguments, std::ostream& out, st
       ->add_option("--expected-fixes", classify.expectedFixes, "GPS fixes the trip should have had")
       ->required();
   classifyCommand->add_flag("--json", classify.json, "Print JSON");
-  addSettingsOption(*classifyCommand, assignments);
+  addSettingsOptions(*classifyCommand, settings);
   classifyCommand->callback([&] { command = [&] { runClassify(classify, out); }; });
 
   ScoreOptions score;
@@ -128,7 +137,7 @@ int runTrippost(const std::vector<std::string>& arguments, std::ostream& out, st
                            "The events' trip (CSV or GPX): scored from its start to its end, as "
                            "the application does; without it, from the first to the last event");
   scoreCommand->add_flag("--json", score.json, "Print JSON");
-  addSettingsOption(*scoreCommand, assignments);
+  addSettingsOptions(*scoreCommand, settings);
   scoreCommand->callback([&] { command = [&] { runScore(score, out); }; });
 
   PlanOptions plan;
@@ -137,7 +146,7 @@ int runTrippost(const std::vector<std::string>& arguments, std::ostream& out, st
   planCommand->add_option("TRIP", plan.trip, "Trip file, CSV (lat,lng,time,speed,type) or GPX 1.1")
       ->required();
   planCommand->add_option("--geojson", plan.geojson, "Also write a GeoJSON map, FILE");
-  addSettingsOption(*planCommand, assignments);
+  addSettingsOptions(*planCommand, settings);
   planCommand->callback([&] { command = [&] { runPlan(plan, out); }; });
 
   DemoOptions demo;
@@ -148,7 +157,7 @@ int runTrippost(const std::vector<std::string>& arguments, std::ostream& out, st
   demoCommand->add_option("--svg", demo.svg, "Picture to write")->capture_default_str();
   demoCommand->add_option("--geojson", demo.geojson, "Also write a GeoJSON map, FILE");
   demoCommand->add_flag("--json", demo.json, "Print the summary as JSON");
-  addSettingsOption(*demoCommand, assignments);
+  addSettingsOptions(*demoCommand, settings);
   demoCommand->callback([&] {
     demo.seedGiven = demoCommand->count("--seed") > 0;
     command = [&] { runDemo(demo, out); };
@@ -172,7 +181,7 @@ int runTrippost(const std::vector<std::string>& arguments, std::ostream& out, st
   bool evalVerbose = false;
   evalCommand->add_flag("--verbose", evalVerbose,
                         "Also show the library's log lines (errors of failing trips) on stderr");
-  addSettingsOption(*evalCommand, assignments);
+  addSettingsOptions(*evalCommand, settings);
   Log::Sink logSink = &logToStandardError;
   evalCommand->callback([&] {
     if (!evalVerbose) logSink = &discardLog;
@@ -181,7 +190,7 @@ int runTrippost(const std::vector<std::string>& arguments, std::ostream& out, st
 
   CLI::App* settingsCommand =
       app.add_subcommand("settings", "List every setting with its type and value");
-  addSettingsOption(*settingsCommand, assignments);
+  addSettingsOptions(*settingsCommand, settings);
   settingsCommand->callback([&] { command = [&] { runSettings(out); }; });
 
   std::vector<std::string> reversed(arguments.rbegin(), arguments.rend());
@@ -193,7 +202,8 @@ int runTrippost(const std::vector<std::string>& arguments, std::ostream& out, st
   }
   const LogSinkScope logSinkScope(logSink);
   try {
-    for (const std::string& assignment : assignments) applySetting(assignment);
+    switchCleaning(!settings.noClean);
+    for (const std::string& assignment : settings.assignments) applySetting(assignment);
     if (command) command();
     return 0;
   } catch (const InputError& e) {

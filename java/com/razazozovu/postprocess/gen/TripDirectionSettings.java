@@ -98,7 +98,7 @@ public abstract class TripDirectionSettings {
 
     /**
      * Two fixes agree when their distance differs from the distance their reported speeds give
-     * by at most this many metres plus getNeighbourAgreementFraction of that distance. Default 5.
+     * by at most this many metres plus getNeighbourAgreementFraction of that distance. Default 8.
      */
     public static native double getNeighbourAgreementMetres();
 

@@ -88,7 +88,7 @@ class SettingsTest {
                         TripDirectionSettings::setBurstOffsetMetres, 15.0, DOUBLES),
                 new Setting("NeighbourAgreementMetres",
                         TripDirectionSettings::getNeighbourAgreementMetres,
-                        TripDirectionSettings::setNeighbourAgreementMetres, 5.0, DOUBLES),
+                        TripDirectionSettings::setNeighbourAgreementMetres, 8.0, DOUBLES),
                 new Setting("NeighbourAgreementFraction",
                         TripDirectionSettings::getNeighbourAgreementFraction,
                         TripDirectionSettings::setNeighbourAgreementFraction, 0.1, DOUBLES),

@@ -41,6 +41,32 @@ final class SettingsRoundTrip {
                 TripDirectionSettings::setSlightTurnFactor, 0.75);
         roundTrip(t, "corneringPointCount", TripDirectionSettings::getCorneringPointCount,
                 TripDirectionSettings::setCorneringPointCount, 4);
+        roundTrip(t, "burstCleaning", TripDirectionSettings::isBurstCleaning,
+                TripDirectionSettings::setBurstCleaning, true);
+        roundTrip(t, "burstMaxFixes", TripDirectionSettings::getBurstMaxFixes,
+                TripDirectionSettings::setBurstMaxFixes, 6);
+        roundTrip(t, "burstOffsetMetres", TripDirectionSettings::getBurstOffsetMetres,
+                TripDirectionSettings::setBurstOffsetMetres, 20.0);
+        roundTrip(t, "neighbourAgreementMetres",
+                TripDirectionSettings::getNeighbourAgreementMetres,
+                TripDirectionSettings::setNeighbourAgreementMetres, 6.5);
+        roundTrip(t, "neighbourAgreementFraction",
+                TripDirectionSettings::getNeighbourAgreementFraction,
+                TripDirectionSettings::setNeighbourAgreementFraction, 0.2);
+        roundTrip(t, "speedCleaning", TripDirectionSettings::isSpeedCleaning,
+                TripDirectionSettings::setSpeedCleaning, true);
+        roundTrip(t, "speedCleaningFactor", TripDirectionSettings::getSpeedCleaningFactor,
+                TripDirectionSettings::setSpeedCleaningFactor, 3.0);
+        roundTrip(t, "speedCleaningMinSpeed", TripDirectionSettings::getSpeedCleaningMinSpeed,
+                TripDirectionSettings::setSpeedCleaningMinSpeed, 20.0);
+        roundTrip(t, "stopDriftCleaning", TripDirectionSettings::isStopDriftCleaning,
+                TripDirectionSettings::setStopDriftCleaning, true);
+        roundTrip(t, "stopDriftMaxSpeed", TripDirectionSettings::getStopDriftMaxSpeed,
+                TripDirectionSettings::setStopDriftMaxSpeed, 0.5);
+        roundTrip(t, "stopDriftMinFixes", TripDirectionSettings::getStopDriftMinFixes,
+                TripDirectionSettings::setStopDriftMinFixes, 5);
+        roundTrip(t, "stopDriftRadius", TripDirectionSettings::getStopDriftRadius,
+                TripDirectionSettings::setStopDriftRadius, 12.0);
 
         roundTrip(t, "burstCleaning", TripDirectionSettings::isBurstCleaning,
                 TripDirectionSettings::setBurstCleaning, true);

@@ -1,6 +1,7 @@
 """trippost-fleet gives the figures of `trippost eval`: serially, on a
-LocalCluster of two workers, and point by point in a sweep; a scheduler it
-cannot reach is a one-line error with exit status 2."""
+LocalCluster of two workers, point by point in a sweep, with other fault
+plans and in a real city (the committed clip); a scheduler it cannot reach is
+a one-line error with exit status 2."""
 
 import json
 import os
@@ -11,9 +12,10 @@ import xml.etree.ElementTree as ElementTree
 
 FLEET = os.environ["RAZ_TRIPPOST_FLEET"]
 TRIPPOST = os.environ["RAZ_TRIPPOST"]
+CLIP_CITY = os.environ["RAZ_CLIP_CITY"]
 SEEDS = "20"
 # Measured, not computed: they differ from run to run.
-TIMINGS = ("libraryMillisecondsPerTrip", "loopMillisecondsPerTrip")
+TIMINGS = ("libraryMillisecondsPerTrip", "directionsMillisecondsPerTrip")
 
 
 def run(command):
@@ -24,9 +26,9 @@ def figures_of(report):
     return {k: v for k, v in report.items() if k not in TIMINGS + ("fleet",)}
 
 
-def trippost_eval(*settings):
+def trippost_eval(*settings, trips=("--seeds", SEEDS)):
     sets = [a for s in settings for a in ("--set", s)]
-    done = run([TRIPPOST, "eval", "--seeds", SEEDS, "--json"] + sets)
+    done = run([TRIPPOST, "eval", "--json"] + list(trips) + sets)
     assert done.returncode == 0, done.stderr
     return figures_of(json.loads(done.stdout))
 
@@ -46,6 +48,20 @@ class FleetEqualsTrippost(unittest.TestCase):
         self.assertEqual(figures_of(serial), expected)
         self.assertEqual(figures_of(cluster), expected)
         self.assertEqual(cluster["fleet"]["workers"], 2)
+
+    def test_other_cities_and_fault_plans(self):
+        cases = [
+            ("--seeds", "6", "--faults", "spike=2"),
+            ("--seeds", "6", "--faults", "none", "--minutes", "4"),
+            ("--city", "gothenburg", "--city-dir", CLIP_CITY, "--seeds", "4", "--minutes", "3",
+             "--faults", "burst=2,barrier,drift,coldstart"),
+        ]
+        for trips in cases:
+            with self.subTest(trips=trips):
+                expected = trippost_eval(trips=trips)
+                cluster = json.loads(fleet("eval", "--workers", "2", "--chunk", "1", "--json",
+                                           *trips))
+                self.assertEqual(figures_of(cluster), expected)
 
     def test_sweep_points_equal_trippost_with_their_settings(self):
         with tempfile.TemporaryDirectory() as folder:
@@ -77,6 +93,9 @@ class FleetRefuses(unittest.TestCase):
             (["eval", "--serial", "--set", "getNoSuchThing=1"], "no setting named getNoSuchThing"),
             (["sweep", "--serial", "--grid", "getMaxRequestCount=3,x"], "getMaxRequestCount=x"),
             (["sweep", "--workers", "1", "--minutes", "5,0"], "cannot simulate that trip"),
+            (["eval", "--serial", "--faults", "hail"], "cannot simulate that trip"),
+            (["eval", "--serial", "--city", "gothenburg", "--city-dir", "/nonexistent"],
+             "no Gothenburg roads in /nonexistent"),
         ]
         for arguments, message in cases:
             with self.subTest(arguments=arguments):

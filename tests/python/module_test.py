@@ -150,7 +150,11 @@ class RecordsAndErrors(unittest.TestCase):
             (lambda: raz.apply_settings({"isDebugMode": 1}), TypeError),
             (lambda: raz.apply_settings({"getMotionActivity": "BICYCLE"}), ValueError),
             (lambda: raz.TripDirectionSettings.setMinSpeed("fast"), TypeError),
-            (lambda: raz.evaluate_seed(1, minutes=0.0), ValueError),
+            (lambda: raz.evaluate_trip(1, minutes=0.0), ValueError),
+            (lambda: raz.evaluate_trip(1, faults="hail"), ValueError),
+            (lambda: raz.evaluate_trip(1, city="paris"), ValueError),
+            (lambda: raz.evaluate_trip(1, city="gothenburg", city_dir="/nonexistent"),
+             ValueError),
             (lambda: raz.ListImportantPointsInterface.get().set_road_event_points([1, 2]),
              TypeError),
         ]

@@ -1,5 +1,5 @@
 """Threads that evaluate with different settings each get their own figures:
-evaluate_seed applies its settings under the module's lock for its own
+evaluate_trip applies its settings under the module's lock for its own
 duration and puts the previous ones back."""
 
 import threading
@@ -11,11 +11,11 @@ SEEDS = range(1, 7)
 CLEANING = {"isBurstCleaning": True, "isSpeedCleaning": True, "isStopDriftCleaning": True}
 LOOSE = {"getSignificantlyBigCoef": 1.2, "getMaxRequestCount": 5}
 # Measured, not computed.
-TIMINGS = ("facadeSeconds", "loopSeconds")
+TIMINGS = ("librarySeconds", "directionsSeconds")
 
 
 def figures(settings):
-    return [{k: v for k, v in raz.evaluate_seed(seed, 10.0, 3, settings).items()
+    return [{k: v for k, v in raz.evaluate_trip(seed, settings=settings).items()
              if k not in TIMINGS} for seed in SEEDS]
 
 

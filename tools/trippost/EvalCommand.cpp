@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "Commands.hpp"
+#include "EvalReport.hpp"
 #include "InputError.hpp"
 #include "SettingsOverrides.hpp"
 #include "SweepChart.hpp"
@@ -22,9 +23,6 @@ using sim::EvalSummary;
 using sim::FaultFigures;
 using sim::FaultKind;
 
-constexpr FaultKind kKinds[] = {FaultKind::SPIKE,  FaultKind::BURST, FaultKind::BARRIER,
-                                FaultKind::TUNNEL, FaultKind::DRIFT, FaultKind::COLDSTART};
-
 EvalSummary runSeeds(const CityChoice& city, const EvalOptions& options) {
   sim::TripSettings settings;
   settings.minutes = options.minutes;
@@ -38,69 +36,9 @@ EvalSummary runSeeds(const CityChoice& city, const EvalOptions& options) {
   return summary;
 }
 
-json number(double x) { return std::isnan(x) ? json(nullptr) : json(x); }
 std::string text(double x, int decimals) { return std::isnan(x) ? "n/a" : fixed(x, decimals); }
 std::string percent(double share) {
   return std::isnan(share) ? "n/a" : fixed(share * 100.0, 1) + " %";
-}
-
-json faultJson(const FaultFigures& f, double precision, double recall) {
-  return {{"faults", f.faults},
-          {"points", f.points},
-          {"important", f.important},
-          {"removed", f.removed},
-          {"removedByDistance", f.removedByDistance},
-          {"pointsLeft", f.left},
-          {"faultsLeft", f.faultsLeft},
-          {"precision", number(precision)},
-          {"recall", number(recall)}};
-}
-
-json summaryJson(const EvalSummary& s) {
-  json byFault = json::object();
-  for (FaultKind kind : kKinds) {
-    const FaultFigures& f = s.byKind.at(static_cast<size_t>(kind));
-    if (f.faults > 0)
-      byFault[sim::faultName(kind)] = faultJson(f, s.precision(kind), s.recall(kind));
-  }
-  const double trips = s.trips;
-  return {
-      {"scenarios", s.trips},
-      {"glitches", s.faults.points},
-      {"importantGlitches", s.faults.important},
-      {"removed", s.removed},
-      {"removedGlitches", s.faults.removed},
-      {"removedGood", s.removedGood},
-      {"precision", number(s.precision())},
-      {"recall", number(s.recall())},
-      {"byDistance", {{"removed", s.removedByDistance}, {"glitches", s.faults.removedByDistance}}},
-      {"byTurns", {{"removed", s.removedByTurns}}},
-      {"byFault", byFault},
-      {"allFaults", faultJson(s.faults, s.precision(), s.recall())},
-      {"glitchesLeft", s.faults.left},
-      {"faultsLeft", s.faults.faultsLeft},
-      {"routeLengthError",
-       {{"mean", number(s.meanLengthError())},
-        {"worst", s.worstLengthError},
-        {"worstSeed", s.worstLengthSeed}}},
-      {"routeShape",
-       {{"toleranceMetres", sim::kShapeTolerance},
-        {"truePathNearRoute", number(s.meanTruePathNear())},
-        {"routeNearTruePath", number(s.meanRouteNearTrue())},
-        {"tripsBothAtLeast95", number(s.shapeMatchShare())}}},
-      {"importantPoints",
-       {{"initialPerTrip", number(s.perTrip(static_cast<double>(s.importantPoints)))},
-        {"finalPerTrip", number(s.perTrip(static_cast<double>(s.finalPoints)))},
-        {"keptShare", number(s.keptShare())}}},
-      {"tripsWithErrors", s.failedTrips},
-      {"firstError", s.firstError},
-      {"uncoveredTrips", s.uncoveredTrips},
-      {"requestsPerTrip", number(s.perTrip(static_cast<double>(s.requests)))},
-      {"fewestRequests", s.fewestRequests},
-      {"mostRequests", s.mostRequests},
-      {"libraryMillisecondsPerTrip", s.librarySeconds * 1000.0 / trips},
-      {"directionsMillisecondsPerTrip", s.directionsSeconds * 1000.0 / trips},
-  };
 }
 
 std::string header(const EvalOptions& options) {
@@ -128,7 +66,7 @@ void faultTable(const EvalSummary& s, std::ostream& out) {
         << f.faultsLeft << std::setw(11) << text(precision, 3) << std::setw(8) << text(recall, 3)
         << "\n";
   };
-  for (FaultKind kind : kKinds) {
+  for (FaultKind kind : kReportedKinds) {
     const FaultFigures& f = s.byKind.at(static_cast<size_t>(kind));
     if (f.faults > 0) row(sim::faultName(kind), f, s.precision(kind), s.recall(kind));
   }
@@ -199,7 +137,7 @@ void runSweep(const CityChoice& city, const EvalOptions& options, std::ostream& 
     const EvalSummary summary = runSeeds(city, options);
     chart.points.push_back({*parseDouble(value), summary.precision(), summary.recall(),
                             summary.meanLengthError(), summary.shapeMatchShare()});
-    json run = summaryJson(summary);
+    json run = evalReportJson(summary);
     run["value"] = *parseDouble(value);
     runs.push_back(run);
     if (!options.json) {
@@ -235,7 +173,7 @@ void runEval(const EvalOptions& options, std::ostream& out) {
   }
   const EvalSummary summary = runSeeds(city, options);
   if (options.json) {
-    json report = summaryJson(summary);
+    json report = evalReportJson(summary);
     report["city"] = options.city.city;
     report["minutes"] = options.minutes;
     report["faults"] = options.city.faults;

@@ -1,9 +1,10 @@
-"""trippost-fleet: `trippost eval` over many seeds, trip lengths, glitch counts
-and settings, run with Dask.
+"""trippost-fleet: `trippost eval` over many seeds, trip lengths, fault mixes
+and settings, in the street grid or a real city, run with Dask.
 
   trippost-fleet eval --seeds 2000 --set getSignificantlyBigCoef=1.8 --json
   trippost-fleet sweep --seeds 500 --grid getSignificantlyBigCoef=1.4,1.6,1.8 \\
       --minutes 5,10 --out sweep.json --svg sweep.svg
+  trippost-fleet eval --city gothenburg --faults burst=2,tunnel --seeds 200
 
 By default a LocalCluster of this machine (one worker process per core, one
 thread each) runs the seeds; --scheduler ADDRESS uses an existing cluster and
@@ -20,9 +21,10 @@ import time
 
 import razazozovu
 from trippost_fleet import chart
-from trippost_fleet.figures import first_error, reduce_seeds
+from trippost_fleet.figures import reduce_seeds
 from trippost_fleet.runner import DaskRunner, SchedulerError, SerialRunner, chunks
 from trippost_fleet.settings_text import InputError, parse_assignments, parse_grid
+from trippost_fleet.tasks import TripPlan
 
 # Long enough that a task's own cost (milliseconds) is small beside its trips
 # (tens of milliseconds each), short enough to spread a few hundred seeds.
@@ -49,14 +51,20 @@ def _parser():
     evaluate = commands.add_parser("eval", help="one evaluation over many seeds")
     _common_options(evaluate)
     evaluate.add_argument("--minutes", type=float, default=10.0, help="trip length (10)")
-    evaluate.add_argument("--glitches", type=int, default=3, help="glitches per trip (3)")
+    evaluate.add_argument("--glitches", type=int, default=3,
+                          help="spikes per trip in the street grid (3)")
+    evaluate.add_argument("--faults", default="mix",
+                          help="fault plan: mix, none, or kinds such as burst=2,tunnel (mix)")
     evaluate.add_argument("--json", action="store_true", help="print the report as JSON")
     evaluate.set_defaults(command=_run_eval)
 
     sweep = commands.add_parser("sweep", help="one evaluation per point of a grid")
     _common_options(sweep)
     sweep.add_argument("--minutes", default="10", help="trip lengths, comma-separated (10)")
-    sweep.add_argument("--glitches", default="3", help="glitches per trip, comma-separated (3)")
+    sweep.add_argument("--glitches", default="3",
+                       help="spikes per trip in the street grid, comma-separated (3)")
+    sweep.add_argument("--faults", action="append", metavar="PLAN",
+                       help="a fault plan to sweep (repeatable; mix)")
     sweep.add_argument("--grid", action="append", default=[], metavar="NAME=V1,V2,...",
                        help="values of one setting to sweep (repeatable: every combination)")
     sweep.add_argument("--out", help="write the JSON report here instead of standard output")
@@ -67,6 +75,12 @@ def _parser():
 
 def _common_options(parser):
     parser.add_argument("--seeds", type=int, default=20, help="seeds 1 to N (20)")
+    parser.add_argument("--city", default="grid", choices=("grid", "gothenburg"),
+                        help="where the trips drive: the street grid or Gothenburg's real "
+                             "roads (grid)")
+    parser.add_argument("--city-dir", metavar="FOLDER",
+                        help="the real city's files (trippost's default folder, where "
+                             "scripts/fetch-city.sh leaves them)")
     parser.add_argument("--set", action="append", default=[], metavar="NAME=VALUE",
                         help="a setting for every trip, named by its getter (repeatable)")
     parser.add_argument("--scheduler", metavar="ADDRESS",
@@ -94,13 +108,14 @@ def _check_counts(args):
 
 
 def _check_trips(points):
-    """Refuses, before any work starts, a trip length or glitch count the
-    simulator refuses."""
-    for minutes, glitches in sorted({(m, g) for m, g, _ in points}):
+    """Refuses, before any work starts, a city that cannot be loaded or a trip
+    length, glitch count or fault plan the simulator refuses."""
+    for trip in sorted({trip for trip, _ in points}, key=repr):
         try:
-            razazozovu.simulate_drive(1, minutes, glitches)
+            razazozovu.simulate_drive(1, trip.minutes, trip.glitches, trip.faults, trip.city,
+                                      trip.city_dir)
         except ValueError as error:
-            raise InputError("cannot simulate that trip: %s" % error) from None
+            raise InputError(str(error)) from None
 
 
 def _make_runner(args):
@@ -116,21 +131,20 @@ def _show_progress(args, trips):
 
 
 def _evaluate(runner, args, points):
-    """points: [(minutes, glitches, settings), ...]; one report each, and the
-    run's wall time."""
+    """points: [(TripPlan, settings), ...]; one report each, and the run's
+    wall time."""
     seeds = list(range(1, args.seeds + 1))
     seed_chunks = chunks(seeds, args.chunk)
-    jobs = [(chunk, minutes, glitches, settings)
-            for minutes, glitches, settings in points for chunk in seed_chunks]
+    jobs = [(chunk, trip, settings) for trip, settings in points for chunk in seed_chunks]
     start = time.monotonic()
     results = runner.run(jobs, verbose=args.verbose,
                          show_progress=_show_progress(args, len(points) * len(seeds)))
     wall = time.monotonic() - start
     reports = []
-    for index, (minutes, glitches, _) in enumerate(points):
+    for index, (trip, _) in enumerate(points):
         per_seed = [f for chunk in results[index * len(seed_chunks):(index + 1) * len(seed_chunks)]
                     for f in chunk]
-        reports.append((reduce_seeds(per_seed, minutes, glitches), first_error(per_seed)))
+        reports.append(reduce_seeds(per_seed, trip))
     return reports, wall
 
 
@@ -142,49 +156,57 @@ def _fleet_figures(runner, trips, wall):
 def _run_eval(args):
     _check_counts(args)
     settings = parse_assignments(args.set)
-    _check_trips([(args.minutes, args.glitches, settings)])
+    points = [(TripPlan(args.city, args.city_dir, args.faults, args.minutes, args.glitches),
+               settings)]
+    _check_trips(points)
     runner = _make_runner(args)
     try:
-        [(report, error)], wall = _evaluate(runner, args,
-                                            [(args.minutes, args.glitches, settings)])
+        [report], wall = _evaluate(runner, args, points)
     finally:
         runner.close()
     fleet = _fleet_figures(runner, args.seeds, wall)
     if args.json:
         print(json.dumps(dict(report, fleet=dict(fleet, settings=settings)), indent=2))
     else:
-        _print_eval(report, error, fleet, args)
+        _print_eval(report, fleet, args)
     return 0
 
 
-def _print_eval(report, error, fleet, args):
-    def ratio(value):
-        return "n/a" if value is None else "%.3f" % value
+def _print_eval(report, fleet, args):
+    def ratio(value, decimals=3):
+        return "n/a" if value is None else "%.*f" % (decimals, value)
+
+    def percent(share):
+        return "n/a" if share is None else "%.1f %%" % (share * 100)
 
     def row(label, text):
         print("  %-20s%s" % (label, text))
 
-    print("trippost-fleet eval: %d scenarios (seeds 1 to %d), %g minutes, %d glitches each"
-          % (args.seeds, args.seeds, args.minutes, args.glitches))
-    row("glitches", "%d simulated, %d among the important points"
-        % (report["glitches"], report["importantGlitches"]))
-    row("removed points", "%d: %d glitches, %d good points"
-        % (report["removed"], report["removedGlitches"],
-           report["removed"] - report["removedGlitches"]))
-    row("precision", ratio(report["precision"]) + "  (removed points that were glitches)")
-    row("recall", ratio(report["recall"]) + "  (important glitches that were removed)")
-    for label, key in (("  by distance", "byDistance"), ("  by turns", "byTurns")):
-        part = report[key]
-        row(label, "removed %d, precision %s, recall %s"
-            % (part["removed"], ratio(part["precision"]), ratio(part["recall"])))
-    row("requests per trip", "%.2f  (fewest %d, most %d)"
-        % (report["requestsPerTrip"], report["fewestRequests"], report["mostRequests"]))
-    row("facade errors", "%d trips%s" % (report["tripsWithErrors"],
-                                         ", first: " + error if error else ""))
+    faults = report["allFaults"]
+    shape = report["routeShape"]
+    print("trippost-fleet eval: %d trips (seeds 1 to %d) in %s, %g minutes, faults %s"
+          % (args.seeds, args.seeds, args.city, args.minutes, args.faults))
+    row("removed points", "%d: %d fault points, %d good points (by distance %d, by turns %d)"
+        % (report["removed"], faults["removed"], report["removedGood"],
+           report["byDistance"]["removed"], report["byTurns"]["removed"]))
+    row("precision", ratio(report["precision"]) + "  (removed points that were faults)")
+    row("recall", ratio(report["recall"]) + "  (important fault points that were removed)")
+    for kind, figures in report["byFault"].items():
+        row("  " + kind, "%d faults, %d points, %d removed, %d left, precision %s, recall %s"
+            % (figures["faults"], figures["points"], figures["removed"],
+               figures["pointsLeft"], ratio(figures["precision"]), ratio(figures["recall"])))
+    row("route length", "error %s mean, %s worst (seed %d)"
+        % (percent(report["routeLengthError"]["mean"]),
+           percent(report["routeLengthError"]["worst"]), report["routeLengthError"]["worstSeed"]))
+    row("route shape", "both at least 95 %% in %s of the trips"
+        % percent(shape["tripsBothAtLeast95"]))
+    row("failed trips", "%d%s" % (report["tripsWithErrors"],
+                                  ", first: " + report["firstError"]
+                                  if report["firstError"] else ""))
     row("uncovered trips", str(report["uncoveredTrips"]))
-    row("route length", "error %.1f %% mean, %.1f %% worst"
-        % (report["routeLengthError"]["mean"] * 100, report["routeLengthError"]["worst"] * 100))
-    row("glitches left", str(report["glitchesLeft"]))
+    row("requests per trip", "%s  (fewest %d, most %d)"
+        % (ratio(report["requestsPerTrip"], 2), report["fewestRequests"],
+           report["mostRequests"]))
     row("fleet", "%d workers, %.1f s, %.1f trips per second"
         % (fleet["workers"], fleet["wallSeconds"], fleet["tripsPerSecond"] or 0.0))
 
@@ -199,16 +221,17 @@ def _sweep_points(args):
     grid = parse_grid(args.grid)
     names = [name for name, _ in grid]
     points = []
-    for m, g, values in itertools.product(minutes, glitches,
-                                          itertools.product(*[v for _, v in grid])):
-        points.append((m, g, dict(fixed, **dict(zip(names, values)))))
+    for faults, m, g, values in itertools.product(args.faults or ["mix"], minutes, glitches,
+                                                  itertools.product(*[v for _, v in grid])):
+        points.append((TripPlan(args.city, args.city_dir, faults, m, g),
+                       dict(fixed, **dict(zip(names, values)))))
     return points, names
 
 
-def _label(minutes, glitches, settings, names, vary_trips):
+def _label(trip, settings, names, vary_trips):
     parts = ["%s=%s" % (name, _text(settings[name])) for name in names]
     if vary_trips or not parts:
-        parts = ["%g min" % minutes, "%d gl" % glitches] + parts
+        parts = ["%g min" % trip.minutes, "%d gl" % trip.glitches, trip.faults] + parts
     return ", ".join(parts)
 
 
@@ -227,12 +250,12 @@ def _run_sweep(args):
         reports, wall = _evaluate(runner, args, points)
     finally:
         runner.close()
-    vary_trips = len({(m, g) for m, g, _ in points}) > 1
+    vary_trips = len({trip for trip, _ in points}) > 1
     results = []
-    for (minutes, glitches, settings), (report, _) in zip(points, reports):
-        results.append({"label": _label(minutes, glitches, settings, names, vary_trips),
-                        "minutes": minutes, "glitches": glitches, "settings": settings,
-                        "figures": report})
+    for (trip, settings), report in zip(points, reports):
+        results.append({"label": _label(trip, settings, names, vary_trips),
+                        "city": trip.city, "minutes": trip.minutes, "glitches": trip.glitches,
+                        "faults": trip.faults, "settings": settings, "figures": report})
     document = {"seeds": args.seeds, "points": results,
                 "fleet": _fleet_figures(runner, args.seeds * len(points), wall)}
     text = json.dumps(document, indent=2) + "\n"

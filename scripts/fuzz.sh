@@ -4,8 +4,12 @@
 # target finds a crash, a sanitizer report, a leak, a broken invariant, a slow
 # input (FUZZ_TIMEOUT seconds) or runs out of memory.
 #
-#   scripts/fuzz.sh                              every target, 45 s each
+#   scripts/fuzz.sh                              every target, 30 s each
 #   FUZZ_SECONDS=3600 scripts/fuzz.sh facade     one target for an hour
+#
+# The targets are the folders of fuzz/corpus/: the library's surfaces and the
+# tools' readers of outside input. 30 s each keeps the stage of the test
+# script near five minutes.
 #
 # New inputs go to build/fuzz/run/corpus/<target> (kept between runs, so long
 # sessions build on each other); the seed corpora in fuzz/corpus/ are only
@@ -14,7 +18,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-seconds=${FUZZ_SECONDS:-45}
+seconds=${FUZZ_SECONDS:-30}
 timeout=${FUZZ_TIMEOUT:-10}
 # libFuzzer reads 0 as "no limit": insist on a bound.
 if ! [[ "$seconds" =~ ^[1-9][0-9]*$ ]]; then

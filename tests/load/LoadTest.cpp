@@ -68,6 +68,8 @@ std::string describe(const std::vector<TransportationResult>& results) {
   return said.str();
 }
 
+// A scenario trip, the classifier's parameters for it, and what a single
+// thread got for both.
 struct Trip {
   sim::Scenario scenario;
   TransportationParams params;

@@ -1,14 +1,16 @@
 #!/usr/bin/env bash
 # Installs what is missing, then builds every configuration and runs its whole
-# suite: release (optimised), asan (AddressSanitizer + UBSan) and arm64
-# (aarch64 cross build, C++ suite under qemu-aarch64); then runs every fuzz
-# target for a bounded time (scripts/fuzz.sh; RAZ_SKIP_FUZZ=1 leaves it out).
+# suite: release (optimised), asan (AddressSanitizer + UBSan), tsan
+# (ThreadSanitizer: only the library and the suites that run threads, any
+# report fails) and arm64 (aarch64 cross build, C++ suite under qemu-aarch64);
+# then runs every fuzz target for a bounded time (scripts/fuzz.sh;
+# RAZ_SKIP_FUZZ=1 leaves it out).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 scripts/install-deps.sh
 
-presets=(${RAZ_PRESETS:-release asan arm64})
+presets=(${RAZ_PRESETS:-release asan tsan arm64})
 for preset in "${presets[@]}"; do
   started=$SECONDS
   echo "=== ${preset}: configure and build"

@@ -134,6 +134,25 @@ TEST(IsoTimeTest, ReadsUtcOffsetsAndFractionsAndRefusesTheRest) {
   }
 }
 
+TEST(IsoTimeTest, RefusesSignsAndBlanksInsideItsFields) {
+  // Each field is exactly its digits: a sign or a blank in one is no time.
+  for (const char* text : {
+           "2024-06-10T08:13:30.250+02:+0",
+           "2024-06-10T08:13:30+02:-0",
+           "2024-06-10T08:13:30+ 2:00",
+           "2024-06-10T-1:13:20Z",
+           "2024-06-10T 6:13:20Z",
+           "2024-06-10T06:+3:20Z",
+           "2024-06-10T06:13:-0Z",
+           "2024--6-10T06:13:20Z",
+           "+024-06-10T06:13:20Z",
+           "-999-06-10T06:13:20Z",
+       }) {
+    int64_t ms = 0;
+    EXPECT_FALSE(trippost::parseIsoTime(text, ms)) << text;
+  }
+}
+
 TEST(EventsFileTest, HeaderIsOptionalAndEventsReadBack) {
   const std::vector<trippost::ScoreEvent> events =
       trippost::parseEventsCsv("1000,2,0.5\n\n2000, 7 ,1e-1\n", "events.csv");

@@ -56,6 +56,17 @@ int64_t daysFromCivil(int64_t year, int64_t month, int64_t day) {
   return era * 146097 + dayOfEra - 719468;
 }
 
+// Whether text holds the pattern from `from` on, 'd' standing for a digit.
+bool matchesAt(const std::string& text, size_t from, const char* pattern) {
+  for (size_t i = 0; pattern[i] != '\0'; ++i) {
+    if (from + i >= text.size()) return false;
+    const auto c = static_cast<unsigned char>(text[from + i]);
+    if (pattern[i] == 'd' ? !std::isdigit(c) : c != static_cast<unsigned char>(pattern[i]))
+      return false;
+  }
+  return true;
+}
+
 // The name of an element without its namespace prefix.
 std::string localName(const pugi::xml_node& node) {
   const std::string name = node.name();
@@ -267,6 +278,8 @@ std::vector<RoadEventPoint> readTrip(const std::string& path) {
 
 bool parseIsoTime(const std::string& text, int64_t& milliseconds) {
   const std::string value = trimmed(text);
+  // Every field exactly its digits: sscanf alone would take signs and blanks.
+  if (!matchesAt(value, 0, "dddd-dd-ddTdd:dd:dd")) return false;
   int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0, consumed = 0;
   if (std::sscanf(value.c_str(), "%4d-%2d-%2dT%2d:%2d:%2d%n", &year, &month, &day, &hour, &minute,
                   &second, &consumed) != 6 ||
@@ -293,7 +306,7 @@ bool parseIsoTime(const std::string& text, int64_t& milliseconds) {
     if (value[at] == 'Z' && at + 1 == value.size()) {
       at = value.size();
     } else if ((value[at] == '+' || value[at] == '-') && value.size() == at + 6 &&
-               value[at + 3] == ':') {
+               matchesAt(value, at + 1, "dd:dd")) {
       int zoneHours = 0, zoneMinutes = 0;
       if (std::sscanf(value.c_str() + at + 1, "%2d:%2d", &zoneHours, &zoneMinutes) != 2 ||
           zoneHours > 23 || zoneMinutes > 59) {

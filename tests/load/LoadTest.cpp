@@ -25,6 +25,7 @@
 #include "razazozovu/TransportationClassifierInterface.hpp"
 #include "razazozovu/TripScoreInterface.hpp"
 #include "sim/ApplicationLoop.hpp"
+#include "sim/DirectionsService.hpp"
 #include "sim/Scenario.hpp"
 
 namespace {

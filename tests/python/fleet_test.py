@@ -52,6 +52,7 @@ class FleetEqualsTrippost(unittest.TestCase):
     def test_other_cities_and_fault_plans(self):
         cases = [
             ("--seeds", "6", "--faults", "spike=2"),
+            ("--seeds", "6", "--faults", "spike=2", "--no-clean"),
             ("--seeds", "6", "--faults", "none", "--minutes", "4"),
             ("--city", "gothenburg", "--city-dir", CLIP_CITY, "--seeds", "4", "--minutes", "3",
              "--faults", "burst=2,barrier,drift,coldstart"),
@@ -71,9 +72,11 @@ class FleetEqualsTrippost(unittest.TestCase):
                 "--grid", "getSignificantlyBigCoef=1.3,2.0", "--set", "isBurstCleaning=true",
                 "--svg", svg))
             chart = ElementTree.parse(svg).getroot()
+        # Cleaning is on unless --no-clean, as in trippost.
+        cleaning = {"isBurstCleaning": True, "isSpeedCleaning": True, "isStopDriftCleaning": True}
         self.assertEqual([p["settings"] for p in report["points"]],
-                         [{"isBurstCleaning": True, "getSignificantlyBigCoef": 1.3},
-                          {"isBurstCleaning": True, "getSignificantlyBigCoef": 2.0}])
+                         [dict(cleaning, getSignificantlyBigCoef=1.3),
+                          dict(cleaning, getSignificantlyBigCoef=2.0)])
         for point in report["points"]:
             with self.subTest(point=point["label"]):
                 expected = trippost_eval("isBurstCleaning=true", "getSignificantlyBigCoef=%s"

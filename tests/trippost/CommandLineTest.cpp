@@ -289,12 +289,13 @@ TEST_F(CommandLineTest, CleaningIsOnUnlessNoCleanAndSetOverridesIt) {
   EXPECT_EQ(cleaningParts({"--set", "isStopDriftCleaning=false"}), "110");
 }
 
-// The demo's glitches are single fixes thrown onto a neighbouring street:
-// cleaning drops them before the important points are chosen; uncleaned, one
-// becomes an important point.
+// The street grid demo's glitches are single fixes thrown onto a neighbouring
+// street: cleaning drops them before the important points are chosen;
+// uncleaned, one becomes an important point.
 TEST_F(CommandLineTest, DemoGlitchesNeverBecomeImportantPointsWhenCleaned) {
   const auto importantGlitches = [&](const std::vector<std::string>& extra) {
-    std::vector<std::string> arguments{"demo", "--svg", path("demo.svg"), "--json"};
+    std::vector<std::string> arguments{"demo",  "--city",         "grid",
+                                       "--svg", path("demo.svg"), "--json"};
     arguments.insert(arguments.end(), extra.begin(), extra.end());
     const Outcome run = trippostWith(arguments);
     EXPECT_EQ(run.status, 0) << run.err;

@@ -83,6 +83,8 @@ def _common_options(parser):
                              "scripts/fetch-city.sh leaves them)")
     parser.add_argument("--set", action="append", default=[], metavar="NAME=VALUE",
                         help="a setting for every trip, named by its getter (repeatable)")
+    parser.add_argument("--no-clean", dest="clean", action="store_false",
+                        help="switch the trip cleaning off, as trippost's --no-clean does")
     parser.add_argument("--scheduler", metavar="ADDRESS",
                         help="an existing Dask scheduler, e.g. tcp://10.0.0.5:8786")
     parser.add_argument("--workers", type=int,
@@ -155,7 +157,7 @@ def _fleet_figures(runner, trips, wall):
 
 def _run_eval(args):
     _check_counts(args)
-    settings = parse_assignments(args.set)
+    settings = parse_assignments(args.set, args.clean)
     points = [(TripPlan(args.city, args.city_dir, args.faults, args.minutes, args.glitches),
                settings)]
     _check_trips(points)
@@ -217,7 +219,7 @@ def _sweep_points(args):
         glitches = [int(v) for v in args.glitches.split(",")]
     except ValueError as error:
         raise InputError("--minutes/--glitches: %s" % error) from None
-    fixed = parse_assignments(args.set)
+    fixed = parse_assignments(args.set, args.clean)
     grid = parse_grid(args.grid)
     names = [name for name, _ in grid]
     points = []

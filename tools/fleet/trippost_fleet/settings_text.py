@@ -34,9 +34,14 @@ def split_assignment(text):
     return name, value
 
 
-def parse_assignments(texts):
-    """{name: value} from ["NAME=VALUE", ...], checked against the module."""
-    settings = {}
+# trippost cleans every trip unless given --no-clean; so does the fleet.
+CLEANING_SWITCHES = ("isBurstCleaning", "isSpeedCleaning", "isStopDriftCleaning")
+
+
+def parse_assignments(texts, clean=True):
+    """{name: value} from ["NAME=VALUE", ...], checked against the module,
+    after the cleaning switches (all on with clean, all off without)."""
+    settings = {name: clean for name in CLEANING_SWITCHES}
     for text in texts:
         name, value = split_assignment(text)
         settings[name] = parse_value(name, value)

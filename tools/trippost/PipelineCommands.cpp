@@ -32,7 +32,7 @@ using razazozovu::ListImportantPointsInterface;
 using razazozovu::PointType;
 using razazozovu::RoadEventPoint;
 
-constexpr uint64_t kGothenburgDemoSeed = 9;
+constexpr uint64_t kGothenburgDemoSeed = 196;
 
 std::string indexList(const std::vector<int64_t>& indices) {
   if (indices.empty()) return "none";

@@ -118,6 +118,7 @@ mount_in_root /proc -t proc proc
 mount_in_root /sys -t sysfs sysfs
 mount_in_root /dev --bind /dev
 mount_in_root /dev/pts --bind /dev/pts
+mount_in_root /dev/shm -t tmpfs tmpfs  # Dask's local cluster shares memory between processes
 
 git clone --quiet --no-checkout --no-hardlinks "$repo" "$root/root/project"
 git -C "$root/root/project" checkout --quiet --detach "$commit"

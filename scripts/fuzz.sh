@@ -18,7 +18,11 @@
 # New inputs go to build/fuzz/run/corpus/<target> (kept between runs, so long
 # sessions build on each other); the seed corpora in fuzz/corpus/ are only
 # read. A finding is written to build/fuzz/run/artifacts/<target>/; replay it
-# with build/fuzz/fuzz/fuzz_<target> <file>.
+# with build/fuzz/fuzz/fuzz_<target> <file>. After a long session, the inputs
+# that reached new code join the seeds (new edges only, so the seeds stay
+# small):
+#   build/fuzz/fuzz/fuzz_<target> -merge=1 -use_counters=0 \
+#     fuzz/corpus/<target> build/fuzz/run/corpus/<target>
 set -euo pipefail
 cd "$(dirname "$0")/.."
 

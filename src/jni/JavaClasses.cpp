@@ -3,10 +3,10 @@
 #include <atomic>
 #include <exception>
 
-#include "jni/BindingFailure.hpp"
-#include "jni/ExceptionTranslation.hpp"
-#include "jni/JavaException.hpp"
-#include "jni/LocalRef.hpp"
+#include "jni/support/BindingFailure.hpp"
+#include "jni/support/ExceptionTranslation.hpp"
+#include "jni/support/JavaException.hpp"
+#include "jni/support/LocalRef.hpp"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "jni/NativeLatLng.hpp"
 
-#include "jni/JavaException.hpp"
+#include "jni/support/JavaException.hpp"
 
 namespace djinni_generated {
 

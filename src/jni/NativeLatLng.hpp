@@ -4,7 +4,7 @@
 #include <jni.h>
 
 #include "jni/JavaClasses.hpp"
-#include "jni/LocalRef.hpp"
+#include "jni/support/LocalRef.hpp"
 #include "razazozovu/LatLng.hpp"
 
 namespace djinni_generated {

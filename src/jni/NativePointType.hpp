@@ -4,8 +4,8 @@
 #include <jni.h>
 
 #include "jni/JavaClasses.hpp"
-#include "jni/JavaEnum.hpp"
-#include "jni/LocalRef.hpp"
+#include "jni/support/JavaEnum.hpp"
+#include "jni/support/LocalRef.hpp"
 #include "razazozovu/PointType.hpp"
 
 namespace djinni_generated {

@@ -3,7 +3,7 @@
 #include <limits>
 #include <stdexcept>
 
-#include "jni/JavaException.hpp"
+#include "jni/support/JavaException.hpp"
 
 namespace djinni_generated {
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "jni/JavaClasses.hpp"
-#include "jni/LocalRef.hpp"
+#include "jni/support/LocalRef.hpp"
 #include "razazozovu/LatLng.hpp"
 
 namespace djinni_generated {

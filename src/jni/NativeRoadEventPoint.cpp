@@ -4,8 +4,8 @@
 #include <cstddef>
 #include <type_traits>
 
-#include "jni/JavaException.hpp"
 #include "jni/NativePointType.hpp"
+#include "jni/support/JavaException.hpp"
 
 namespace djinni_generated {
 

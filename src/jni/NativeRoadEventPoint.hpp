@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "jni/JavaClasses.hpp"
-#include "jni/LocalRef.hpp"
+#include "jni/support/LocalRef.hpp"
 #include "razazozovu/RoadEventPoint.hpp"
 
 namespace djinni_generated {

@@ -1,7 +1,7 @@
 #include "jni/NativeScoreRec.hpp"
 
-#include "jni/JavaException.hpp"
-#include "jni/LocalFrame.hpp"
+#include "jni/support/JavaException.hpp"
+#include "jni/support/LocalReferenceFrame.hpp"
 
 namespace djinni_generated {
 
@@ -22,7 +22,7 @@ LocalRef<jobject> NativeScoreRec::fromCpp(JNIEnv* env, const JavaClasses& java,
 NativeScoreRec::CppType NativeScoreRec::toCpp(JNIEnv* env, const JavaClasses& java,
                                               jobject object) {
   const auto& c = java.scoreRec;
-  LocalFrame frame(env, 12);
+  LocalReferenceFrame frame(env, 12);
   CppType value;
   value.accelScore = env->GetIntField(object, c.accelScore);
   value.corneringScore = env->GetIntField(object, c.corneringScore);

@@ -1,8 +1,8 @@
 #include "jni/NativeTransportationParams.hpp"
 
-#include "jni/JavaException.hpp"
-#include "jni/LocalFrame.hpp"
 #include "jni/NativeTransportationType.hpp"
+#include "jni/support/JavaException.hpp"
+#include "jni/support/LocalReferenceFrame.hpp"
 
 namespace djinni_generated {
 
@@ -21,7 +21,7 @@ NativeTransportationParams::CppType NativeTransportationParams::toCpp(JNIEnv* en
                                                                       const JavaClasses& java,
                                                                       jobject object) {
   const auto& c = java.transportationParams;
-  LocalFrame frame(env, 3);
+  LocalReferenceFrame frame(env, 3);
   CppType value;
   value.expectedGPSPointCount = env->GetIntField(object, c.expectedGPSPointCount);
   value.transportationType =

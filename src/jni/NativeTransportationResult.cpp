@@ -1,8 +1,8 @@
 #include "jni/NativeTransportationResult.hpp"
 
-#include "jni/JavaException.hpp"
-#include "jni/LocalFrame.hpp"
 #include "jni/NativeTransportationType.hpp"
+#include "jni/support/JavaException.hpp"
+#include "jni/support/LocalReferenceFrame.hpp"
 
 namespace djinni_generated {
 
@@ -20,7 +20,7 @@ NativeTransportationResult::CppType NativeTransportationResult::toCpp(JNIEnv* en
                                                                       const JavaClasses& java,
                                                                       jobject object) {
   const auto& c = java.transportationResult;
-  LocalFrame frame(env, 3);
+  LocalReferenceFrame frame(env, 3);
   CppType value;
   value.type = NativeTransportationType::toCpp(env, java, env->GetObjectField(object, c.type),
                                                "TransportationResult.mType");

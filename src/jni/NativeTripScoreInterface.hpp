@@ -6,8 +6,8 @@
 #include <memory>
 
 #include "jni/JavaClasses.hpp"
-#include "jni/LocalRef.hpp"
-#include "jni/ProxyRegistry.hpp"
+#include "jni/support/LocalRef.hpp"
+#include "jni/support/ProxyRegistry.hpp"
 #include "razazozovu/TripScoreInterface.hpp"
 
 namespace djinni_generated {

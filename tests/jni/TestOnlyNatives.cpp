@@ -11,19 +11,19 @@
 #include <string>
 #include <vector>
 
-#include "jni/BoxedDouble.hpp"
 #include "jni/JavaClasses.hpp"
-#include "jni/JavaList.hpp"
-#include "jni/JavaString.hpp"
 #include "jni/NativeLatLng.hpp"
 #include "jni/NativeListImportantPointsInterface.hpp"
-#include "jni/NativeMethod.hpp"
 #include "jni/NativeScoreRec.hpp"
 #include "jni/NativeTransportationParams.hpp"
 #include "jni/NativeTransportationResult.hpp"
 #include "jni/NativeTransportationType.hpp"
 #include "jni/NativeTripScoreInterface.hpp"
-#include "jni/ProxyRegistry.hpp"
+#include "jni/support/BoxedDouble.hpp"
+#include "jni/support/JavaList.hpp"
+#include "jni/support/JavaString.hpp"
+#include "jni/support/NativeMethod.hpp"
+#include "jni/support/ProxyRegistry.hpp"
 #include "razazozovu/TripDirectionSettings.hpp"
 #include "razazozovu/TripScoreInterface.hpp"
 

@@ -6,8 +6,8 @@
 #include <cstdint>
 
 #include "jni/JavaClasses.hpp"
-#include "jni/JavaException.hpp"
-#include "jni/LocalRef.hpp"
+#include "jni/support/JavaException.hpp"
+#include "jni/support/LocalRef.hpp"
 
 namespace djinni_generated {
 

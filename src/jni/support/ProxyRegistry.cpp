@@ -1,10 +1,10 @@
-#include "jni/ProxyRegistry.hpp"
+#include "jni/support/ProxyRegistry.hpp"
 
 #include <mutex>
 #include <string>
 
-#include "jni/BindingFailure.hpp"
-#include "jni/JavaException.hpp"
+#include "jni/support/BindingFailure.hpp"
+#include "jni/support/JavaException.hpp"
 
 namespace {
 

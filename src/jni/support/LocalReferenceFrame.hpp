@@ -4,18 +4,18 @@
 
 #include <jni.h>
 
-#include "jni/JavaException.hpp"
+#include "jni/support/JavaException.hpp"
 
-class LocalFrame {
+class LocalReferenceFrame {
  public:
   // Opens a frame with room for capacity references; when the VM refuses,
   // throws its OutOfMemoryError as JavaException.
-  LocalFrame(JNIEnv* env, jint capacity) : env_(env) {
+  LocalReferenceFrame(JNIEnv* env, jint capacity) : env_(env) {
     if (env_->PushLocalFrame(capacity) != 0) JavaException::throwPending(env_, "PushLocalFrame");
   }
-  LocalFrame(const LocalFrame&) = delete;
-  LocalFrame& operator=(const LocalFrame&) = delete;
-  ~LocalFrame() { env_->PopLocalFrame(nullptr); }
+  LocalReferenceFrame(const LocalReferenceFrame&) = delete;
+  LocalReferenceFrame& operator=(const LocalReferenceFrame&) = delete;
+  ~LocalReferenceFrame() { env_->PopLocalFrame(nullptr); }
 
  private:
   JNIEnv* env_;

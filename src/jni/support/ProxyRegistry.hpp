@@ -26,7 +26,7 @@
 #include <utility>
 
 #include "jni/JavaClasses.hpp"
-#include "jni/LocalRef.hpp"
+#include "jni/support/LocalRef.hpp"
 
 // Which interface a proxy stands for; a handle works only for its own kind.
 enum class ProxyKind {

@@ -7,7 +7,7 @@
 #include <cstdint>
 
 #include "jni/JavaClasses.hpp"
-#include "jni/LocalRef.hpp"
+#include "jni/support/LocalRef.hpp"
 
 // The constant with this ordinal (a new local reference). An ordinal the Java
 // enum does not have throws java.lang.ArrayIndexOutOfBoundsException.

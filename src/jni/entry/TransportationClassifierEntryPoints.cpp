@@ -1,12 +1,11 @@
 // Native methods of com.razazozovu.postprocess.gen.TransportationClassifierInterface.
-#include "jni/NativeTransportationClassifierInterface.hpp"
-
-#include "jni/BindingFailure.hpp"
-#include "jni/JavaList.hpp"
-#include "jni/NativeMethod.hpp"
 #include "jni/NativeRoadEventPoint.hpp"
+#include "jni/NativeTransportationClassifierInterface.hpp"
 #include "jni/NativeTransportationParams.hpp"
 #include "jni/NativeTransportationResult.hpp"
+#include "jni/support/BindingFailure.hpp"
+#include "jni/support/JavaList.hpp"
+#include "jni/support/NativeMethod.hpp"
 
 using djinni_generated::JavaList;
 using djinni_generated::NativeRoadEventPoint;

@@ -21,10 +21,10 @@
 #include <utility>
 #include <vector>
 
-#include "jni/BindingFailure.hpp"
 #include "jni/JavaClasses.hpp"
-#include "jni/JavaException.hpp"
-#include "jni/LocalRef.hpp"
+#include "jni/support/BindingFailure.hpp"
+#include "jni/support/JavaException.hpp"
+#include "jni/support/LocalRef.hpp"
 
 namespace djinni_generated {
 

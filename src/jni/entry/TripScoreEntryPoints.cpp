@@ -1,8 +1,7 @@
 // Native methods of com.razazozovu.postprocess.gen.TripScoreInterface.
-#include "jni/NativeTripScoreInterface.hpp"
-
-#include "jni/NativeMethod.hpp"
 #include "jni/NativeScoreRec.hpp"
+#include "jni/NativeTripScoreInterface.hpp"
+#include "jni/support/NativeMethod.hpp"
 
 using djinni_generated::NativeScoreRec;
 using djinni_generated::NativeTripScoreInterface;

@@ -4,8 +4,8 @@
 #include <jni.h>
 
 #include "jni/JavaClasses.hpp"
-#include "jni/JavaException.hpp"
-#include "jni/LocalRef.hpp"
+#include "jni/support/JavaException.hpp"
+#include "jni/support/LocalRef.hpp"
 
 namespace djinni_generated {
 

@@ -1,7 +1,7 @@
 // Native methods of com.razazozovu.postprocess.gen.ZudediZaradSettings: the process-wide
 // settings, passed unchanged in both directions.
-#include "jni/NativeMethod.hpp"
 #include "jni/NativeTransportationType.hpp"
+#include "jni/support/NativeMethod.hpp"
 #include "razazozovu/ZudediZaradSettings.hpp"
 
 using djinni_generated::NativeTransportationType;

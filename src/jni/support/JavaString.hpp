@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "jni/LocalRef.hpp"
+#include "jni/support/LocalRef.hpp"
 
 // A new Java String holding utf8 up to its first NUL, decoded as utf8ToUtf16
 // does. A failure of the VM is thrown as JavaException.

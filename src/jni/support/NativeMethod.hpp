@@ -5,8 +5,8 @@
 
 #include <jni.h>
 
-#include "jni/ExceptionTranslation.hpp"
 #include "jni/JavaClasses.hpp"
+#include "jni/support/ExceptionTranslation.hpp"
 
 template <typename Result, typename Body>
 Result runNativeMethod(JNIEnv* env, Result failureValue, Body&& body) noexcept {

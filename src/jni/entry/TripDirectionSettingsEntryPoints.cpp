@@ -1,6 +1,6 @@
 // Native methods of com.razazozovu.postprocess.gen.TripDirectionSettings: the process-wide
 // settings, passed unchanged in both directions.
-#include "jni/NativeMethod.hpp"
+#include "jni/support/NativeMethod.hpp"
 #include "razazozovu/TripDirectionSettings.hpp"
 
 using razazozovu::TripDirectionSettings;

@@ -1,9 +1,9 @@
-#include "jni/JavaEnum.hpp"
+#include "jni/support/JavaEnum.hpp"
 
 #include <string>
 
-#include "jni/BindingFailure.hpp"
-#include "jni/JavaException.hpp"
+#include "jni/support/BindingFailure.hpp"
+#include "jni/support/JavaException.hpp"
 
 LocalRef<jobject> enumConstant(JNIEnv* env, const JavaClasses::EnumClass& enumClass,
                                int32_t ordinal) {

@@ -1,7 +1,7 @@
-#include "jni/JavaException.hpp"
+#include "jni/support/JavaException.hpp"
 
-#include "jni/BindingFailure.hpp"
-#include "jni/LocalRef.hpp"
+#include "jni/support/BindingFailure.hpp"
+#include "jni/support/LocalRef.hpp"
 
 JavaException::JavaException(JNIEnv* env, jthrowable throwable)
     : throwable_(env->NewGlobalRef(throwable), [env](jobject ref) {

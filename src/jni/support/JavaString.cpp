@@ -1,10 +1,10 @@
-#include "jni/JavaString.hpp"
+#include "jni/support/JavaString.hpp"
 
 #include <limits>
 #include <stdexcept>
 
-#include "jni/JavaException.hpp"
-#include "jni/Utf8ToUtf16.hpp"
+#include "jni/support/JavaException.hpp"
+#include "jni/support/Utf8ToUtf16.hpp"
 
 LocalRef<jstring> javaStringFromUtf8(JNIEnv* env, const std::string& utf8) {
   const std::u16string utf16 = utf8ToUtf16(utf8);

@@ -1,16 +1,15 @@
 // Native methods of com.razazozovu.postprocess.gen.ListImportantPointsInterface.
-#include "jni/NativeListImportantPointsInterface.hpp"
-
 #include <utility>
 
 #include "important_points/ListImportantPoints.hpp"
-#include "jni/BoxedDouble.hpp"
-#include "jni/BoxedLong.hpp"
-#include "jni/JavaList.hpp"
-#include "jni/JavaString.hpp"
-#include "jni/NativeMethod.hpp"
+#include "jni/NativeListImportantPointsInterface.hpp"
 #include "jni/NativeRequests.hpp"
 #include "jni/NativeRoadEventPoint.hpp"
+#include "jni/support/BoxedDouble.hpp"
+#include "jni/support/BoxedLong.hpp"
+#include "jni/support/JavaList.hpp"
+#include "jni/support/JavaString.hpp"
+#include "jni/support/NativeMethod.hpp"
 
 using djinni_generated::BoxedDouble;
 using djinni_generated::BoxedLong;

@@ -1,4 +1,4 @@
-#include "jni/Utf8ToUtf16.hpp"
+#include "jni/support/Utf8ToUtf16.hpp"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,11 +1,11 @@
-#include "jni/ExceptionTranslation.hpp"
+#include "jni/support/ExceptionTranslation.hpp"
 
 #include <exception>
 
-#include "jni/BindingFailure.hpp"
-#include "jni/JavaException.hpp"
-#include "jni/JavaString.hpp"
-#include "jni/LocalRef.hpp"
+#include "jni/support/BindingFailure.hpp"
+#include "jni/support/JavaException.hpp"
+#include "jni/support/JavaString.hpp"
+#include "jni/support/LocalRef.hpp"
 
 void throwNewJavaException(JNIEnv* env, const char* javaClass,
                            const std::string& message) noexcept {

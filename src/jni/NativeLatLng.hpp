@@ -3,7 +3,8 @@
 
 #include <jni.h>
 
-#include "jni/JavaClasses.hpp"
+#include "jni/support/CachedClass.hpp"
+#include "jni/support/ClassLookup.hpp"
 #include "jni/support/LocalRef.hpp"
 #include "razazozovu/LatLng.hpp"
 
@@ -12,13 +13,25 @@ namespace djinni_generated {
 class NativeLatLng {
  public:
   using CppType = razazozovu::LatLng;
-
-  static jclass javaClass(const JavaClasses& java) { return java.latLng.clazz; }
   static constexpr const char* JAVA_NAME = "LatLng";
 
-  static LocalRef<jobject> fromCpp(JNIEnv* env, const JavaClasses& java, const CppType& value);
+  // The Java record's class, constructor and fields, in field order.
+  struct JavaInfo {
+    jclass clazz = nullptr;
+    jmethodID constructor = nullptr;
+    jfieldID lat = nullptr, lng = nullptr, speed = nullptr;
+
+    JavaInfo() = default;
+    explicit JavaInfo(jnisupport::ClassLookup& lookup);
+  };
+
+  static jclass javaClass() { return java().clazz; }
+  static jnisupport::LocalRef<jobject> fromCpp(JNIEnv* env, const CppType& value);
   // object must not be null.
-  static CppType toCpp(JNIEnv* env, const JavaClasses& java, jobject object);
+  static CppType toCpp(JNIEnv* env, jobject object);
+
+ private:
+  static const JavaInfo& java() { return jnisupport::CachedClass<JavaInfo>::get(); }
 };
 
 }  // namespace djinni_generated

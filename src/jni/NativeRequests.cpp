@@ -7,8 +7,14 @@
 
 namespace djinni_generated {
 
-LocalRef<jobject> NativeRequests::fromCpp(JNIEnv* env, const JavaClasses& java,
-                                          const CppType& requests) {
+using jnisupport::JavaException;
+using jnisupport::LocalRef;
+
+NativeRequests::JavaInfo::JavaInfo(jnisupport::ClassLookup& lookup)
+    : clazz(lookup.findPackageClass("LatLngArrays")),
+      requests(lookup.staticMethod(clazz, "requests", "([D[I)Ljava/util/ArrayList;")) {}
+
+LocalRef<jobject> NativeRequests::fromCpp(JNIEnv* env, const CppType& requests) {
   constexpr size_t MAX_JAVA_LENGTH = static_cast<size_t>(std::numeric_limits<jint>::max());
   size_t locationCount = 0;
   for (const auto& request : requests) locationCount += request.size();
@@ -36,7 +42,7 @@ LocalRef<jobject> NativeRequests::fromCpp(JNIEnv* env, const JavaClasses& java,
   // In range, so neither can raise.
   env->SetDoubleArrayRegion(locations.get(), 0, doubleCount, latLngSpeeds.data());
   env->SetIntArrayRegion(requestLengths.get(), 0, requestCount, lengths.data());
-  const auto& c = java.latLngArrays;
+  const JavaInfo& c = jnisupport::CachedClass<JavaInfo>::get();
   LocalRef<jobject> list(
       env, env->CallStaticObjectMethod(c.clazz, c.requests, locations.get(), requestLengths.get()));
   JavaException::throwIfPending(env);

@@ -7,7 +7,8 @@
 
 #include <vector>
 
-#include "jni/JavaClasses.hpp"
+#include "jni/support/CachedClass.hpp"
+#include "jni/support/ClassLookup.hpp"
 #include "jni/support/LocalRef.hpp"
 #include "razazozovu/LatLng.hpp"
 
@@ -17,9 +18,18 @@ class NativeRequests {
  public:
   using CppType = std::vector<std::vector<razazozovu::LatLng>>;
 
+  // The Java helper that builds the requests from primitive arrays.
+  struct JavaInfo {
+    jclass clazz = nullptr;
+    jmethodID requests = nullptr;  // static (double[], int[]) ArrayList<ArrayList<LatLng>>
+
+    JavaInfo() = default;
+    explicit JavaInfo(jnisupport::ClassLookup& lookup);
+  };
+
   // A new ArrayList of new ArrayLists, each with its exact size as capacity,
   // an empty request as an empty list at its place.
-  static LocalRef<jobject> fromCpp(JNIEnv* env, const JavaClasses& java, const CppType& requests);
+  static jnisupport::LocalRef<jobject> fromCpp(JNIEnv* env, const CppType& requests);
 };
 
 }  // namespace djinni_generated

@@ -6,6 +6,7 @@
 
 #include "jni/NativePointType.hpp"
 #include "jni/support/JavaException.hpp"
+#include "jni/support/JavaList.hpp"
 
 namespace djinni_generated {
 
@@ -26,10 +27,24 @@ static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__);
 
 }  // namespace
 
-LocalRef<jobject> NativeRoadEventPoint::fromCpp(JNIEnv* env, const JavaClasses& java,
-                                                const CppType& value) {
-  const auto& c = java.roadEventPoint;
-  LocalRef<jobject> mtype = NativePointType::fromCpp(env, java, value.mtype);
+using jnisupport::JavaException;
+using jnisupport::LocalRef;
+
+NativeRoadEventPoint::JavaInfo::JavaInfo(jnisupport::ClassLookup& lookup)
+    : clazz(lookup.findPackageClass(JAVA_NAME)),
+      constructor(lookup.method(clazz, "<init>",
+                                "(DDJD" + lookup.packageType(NativePointType::JAVA_NAME) + ")V")),
+      lat(lookup.field(clazz, "mLat", "D")),
+      lng(lookup.field(clazz, "mLng", "D")),
+      time(lookup.field(clazz, "mTime", "J")),
+      speed(lookup.field(clazz, "mSpeed", "D")),
+      mtype(lookup.field(clazz, "mMtype", lookup.packageType(NativePointType::JAVA_NAME))),
+      arraysClass(lookup.findPackageClass("RoadEventPointArrays")),
+      copy(lookup.staticMethod(arraysClass, "copy", "(Ljava/util/ArrayList;II[J)Z")) {}
+
+LocalRef<jobject> NativeRoadEventPoint::fromCpp(JNIEnv* env, const CppType& value) {
+  const JavaInfo& c = java();
+  LocalRef<jobject> mtype = NativePointType::fromCpp(env, value.mtype);
   LocalRef<jobject> object(
       env, env->NewObject(c.clazz, c.constructor, value.lat, value.lng,
                           static_cast<jlong>(value.time), value.speed, mtype.get()));
@@ -37,9 +52,8 @@ LocalRef<jobject> NativeRoadEventPoint::fromCpp(JNIEnv* env, const JavaClasses& 
   return object;
 }
 
-NativeRoadEventPoint::CppType NativeRoadEventPoint::toCpp(JNIEnv* env, const JavaClasses& java,
-                                                          jobject object) {
-  const auto& c = java.roadEventPoint;
+NativeRoadEventPoint::CppType NativeRoadEventPoint::toCpp(JNIEnv* env, jobject object) {
+  const JavaInfo& c = java();
   // The field reads make no local reference; the point type's is the only one.
   CppType value;
   value.lat = env->GetDoubleField(object, c.lat);
@@ -47,16 +61,15 @@ NativeRoadEventPoint::CppType NativeRoadEventPoint::toCpp(JNIEnv* env, const Jav
   value.time = env->GetLongField(object, c.time);
   value.speed = env->GetDoubleField(object, c.speed);
   const LocalRef<jobject> mtype(env, env->GetObjectField(object, c.mtype));
-  value.mtype = NativePointType::toCpp(env, java, mtype.get(), "RoadEventPoint.mMtype");
+  value.mtype = NativePointType::toCpp(env, mtype.get(), "RoadEventPoint.mMtype");
   return value;
 }
 
-bool NativeRoadEventPoint::toCppAll(JNIEnv* env, const JavaClasses& java, jobject list,
-                                    std::vector<CppType>& values) {
+bool NativeRoadEventPoint::toCppAll(JNIEnv* env, jobject list, std::vector<CppType>& values) {
   // Points per run: the Java array stays small whatever the trip's length.
   constexpr jint RUN = 4096;
   values.clear();
-  const jint size = env->CallIntMethod(list, java.arrayList.size);
+  const jint size = env->CallIntMethod(list, jnisupport::ArrayListClass::loaded().size);
   JavaException::throwIfPending(env);
   if (size <= 0) return true;
   const jint run = std::min(size, RUN);
@@ -64,11 +77,11 @@ bool NativeRoadEventPoint::toCppAll(JNIEnv* env, const JavaClasses& java, jobjec
   if (!fields) JavaException::throwPending(env, "NewLongArray");
 
   values.resize(static_cast<size_t>(size));
-  const auto& c = java.roadEventPointArrays;
+  const JavaInfo& c = java();
   for (jint from = 0; from < size; from += run) {
     const jint count = std::min(run, size - from);
     const jboolean copied =
-        env->CallStaticBooleanMethod(c.clazz, c.copy, list, from, count, fields.get());
+        env->CallStaticBooleanMethod(c.arraysClass, c.copy, list, from, count, fields.get());
     JavaException::throwIfPending(env);
     if (copied != JNI_TRUE) {
       values.clear();

@@ -5,9 +5,27 @@
 
 namespace djinni_generated {
 
-LocalRef<jobject> NativeScoreRec::fromCpp(JNIEnv* env, const JavaClasses& java,
-                                          const CppType& value) {
-  const auto& c = java.scoreRec;
+using jnisupport::JavaException;
+using jnisupport::LocalRef;
+using jnisupport::LocalReferenceFrame;
+
+NativeScoreRec::JavaInfo::JavaInfo(jnisupport::ClassLookup& lookup)
+    : clazz(lookup.findPackageClass(JAVA_NAME)),
+      constructor(lookup.method(clazz, "<init>", "(IIIIJDDJJDD)V")),
+      accelScore(lookup.field(clazz, "mAccelScore", "I")),
+      corneringScore(lookup.field(clazz, "mCorneringScore", "I")),
+      fuelScore(lookup.field(clazz, "mFuelScore", "I")),
+      totalScore(lookup.field(clazz, "mTotalScore", "I")),
+      confirmTripEndedTimestamp(lookup.field(clazz, "mConfirmTripEndedTimestamp", "J")),
+      endLat(lookup.field(clazz, "mEndLat", "D")),
+      endLongit(lookup.field(clazz, "mEndLongit", "D")),
+      endTime(lookup.field(clazz, "mEndTime", "J")),
+      startTime(lookup.field(clazz, "mStartTime", "J")),
+      startLat(lookup.field(clazz, "mStartLat", "D")),
+      startLongit(lookup.field(clazz, "mStartLongit", "D")) {}
+
+LocalRef<jobject> NativeScoreRec::fromCpp(JNIEnv* env, const CppType& value) {
+  const JavaInfo& c = java();
   LocalRef<jobject> object(
       env, env->NewObject(c.clazz, c.constructor, static_cast<jint>(value.accelScore),
                           static_cast<jint>(value.corneringScore),
@@ -19,9 +37,8 @@ LocalRef<jobject> NativeScoreRec::fromCpp(JNIEnv* env, const JavaClasses& java,
   return object;
 }
 
-NativeScoreRec::CppType NativeScoreRec::toCpp(JNIEnv* env, const JavaClasses& java,
-                                              jobject object) {
-  const auto& c = java.scoreRec;
+NativeScoreRec::CppType NativeScoreRec::toCpp(JNIEnv* env, jobject object) {
+  const JavaInfo& c = java();
   LocalReferenceFrame frame(env, 12);
   CppType value;
   value.accelScore = env->GetIntField(object, c.accelScore);

@@ -3,7 +3,8 @@
 
 #include <jni.h>
 
-#include "jni/JavaClasses.hpp"
+#include "jni/support/CachedClass.hpp"
+#include "jni/support/ClassLookup.hpp"
 #include "jni/support/LocalRef.hpp"
 #include "razazozovu/ScoreRec.hpp"
 
@@ -12,10 +13,27 @@ namespace djinni_generated {
 class NativeScoreRec {
  public:
   using CppType = razazozovu::ScoreRec;
+  static constexpr const char* JAVA_NAME = "ScoreRec";
 
-  static LocalRef<jobject> fromCpp(JNIEnv* env, const JavaClasses& java, const CppType& value);
+  // The Java record's class, constructor and fields, in field order.
+  struct JavaInfo {
+    jclass clazz = nullptr;
+    jmethodID constructor = nullptr;
+    jfieldID accelScore = nullptr, corneringScore = nullptr, fuelScore = nullptr,
+             totalScore = nullptr, confirmTripEndedTimestamp = nullptr, endLat = nullptr,
+             endLongit = nullptr, endTime = nullptr, startTime = nullptr, startLat = nullptr,
+             startLongit = nullptr;
+
+    JavaInfo() = default;
+    explicit JavaInfo(jnisupport::ClassLookup& lookup);
+  };
+
+  static jnisupport::LocalRef<jobject> fromCpp(JNIEnv* env, const CppType& value);
   // object must not be null.
-  static CppType toCpp(JNIEnv* env, const JavaClasses& java, jobject object);
+  static CppType toCpp(JNIEnv* env, jobject object);
+
+ private:
+  static const JavaInfo& java() { return jnisupport::CachedClass<JavaInfo>::get(); }
 };
 
 }  // namespace djinni_generated

@@ -4,8 +4,10 @@
 #include <jni.h>
 
 #include <memory>
+#include <utility>
 
-#include "jni/JavaClasses.hpp"
+#include "jni/support/CachedClass.hpp"
+#include "jni/support/ClassLookup.hpp"
 #include "jni/support/LocalRef.hpp"
 #include "jni/support/ProxyRegistry.hpp"
 #include "razazozovu/TransportationClassifierInterface.hpp"
@@ -15,16 +17,28 @@ namespace djinni_generated {
 class NativeTransportationClassifierInterface {
  public:
   using CppType = std::shared_ptr<razazozovu::TransportationClassifierInterface>;
+  static constexpr const char* JAVA_NAME = "TransportationClassifierInterface";
 
-  static LocalRef<jobject> fromCpp(JNIEnv* env, const JavaClasses& java, CppType object) {
-    return ProxyRegistry::instance().toJava(env, java, ProxyKind::TRANSPORTATION_CLASSIFIER,
-                                            java.transportationClassifierProxy, std::move(object));
+  // The Java proxy class, TransportationClassifierInterface$CppProxy.
+  struct JavaInfo : jnisupport::ProxyClass {
+    JavaInfo() = default;
+    explicit JavaInfo(jnisupport::ClassLookup& lookup) : ProxyClass(lookup, JAVA_NAME) {}
+  };
+
+  static jnisupport::LocalRef<jobject> fromCpp(JNIEnv* env, CppType object) {
+    return jnisupport::ProxyRegistry::instance().toJava(
+        env, jnisupport::CachedClass<JavaInfo>::get(), std::move(object));
   }
-  // The classifier behind a proxy's nativeRef; throws IllegalStateException
-  // for a closed or invalid one.
+  // The classifier behind a proxy's nativeRef; throws IllegalStateException for a
+  // closed or invalid one.
   static CppType toCpp(jlong nativeRef) {
-    return ProxyRegistry::instance().object<razazozovu::TransportationClassifierInterface>(
-        ProxyKind::TRANSPORTATION_CLASSIFIER, nativeRef);
+    return jnisupport::ProxyRegistry::instance()
+        .object<razazozovu::TransportationClassifierInterface>(nativeRef, JAVA_NAME);
+  }
+  // Frees a proxy's handle (nativeDestroy); anything else is ignored.
+  static void destroy(JNIEnv* env, jlong nativeRef) noexcept {
+    jnisupport::ProxyRegistry::instance().destroy<razazozovu::TransportationClassifierInterface>(
+        env, nativeRef);
   }
 };
 

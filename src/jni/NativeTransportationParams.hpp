@@ -3,7 +3,8 @@
 
 #include <jni.h>
 
-#include "jni/JavaClasses.hpp"
+#include "jni/support/CachedClass.hpp"
+#include "jni/support/ClassLookup.hpp"
 #include "jni/support/LocalRef.hpp"
 #include "razazozovu/TransportationParams.hpp"
 
@@ -12,10 +13,24 @@ namespace djinni_generated {
 class NativeTransportationParams {
  public:
   using CppType = razazozovu::TransportationParams;
+  static constexpr const char* JAVA_NAME = "TransportationParams";
 
-  static LocalRef<jobject> fromCpp(JNIEnv* env, const JavaClasses& java, const CppType& value);
+  // The Java record's class, constructor and fields, in field order.
+  struct JavaInfo {
+    jclass clazz = nullptr;
+    jmethodID constructor = nullptr;
+    jfieldID expectedGPSPointCount = nullptr, transportationType = nullptr;
+
+    JavaInfo() = default;
+    explicit JavaInfo(jnisupport::ClassLookup& lookup);
+  };
+
+  static jnisupport::LocalRef<jobject> fromCpp(JNIEnv* env, const CppType& value);
   // object must not be null; a null mTransportationType throws java.lang.Error.
-  static CppType toCpp(JNIEnv* env, const JavaClasses& java, jobject object);
+  static CppType toCpp(JNIEnv* env, jobject object);
+
+ private:
+  static const JavaInfo& java() { return jnisupport::CachedClass<JavaInfo>::get(); }
 };
 
 }  // namespace djinni_generated

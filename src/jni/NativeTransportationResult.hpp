@@ -3,7 +3,8 @@
 
 #include <jni.h>
 
-#include "jni/JavaClasses.hpp"
+#include "jni/support/CachedClass.hpp"
+#include "jni/support/ClassLookup.hpp"
 #include "jni/support/LocalRef.hpp"
 #include "razazozovu/TransportationResult.hpp"
 
@@ -13,12 +14,26 @@ class NativeTransportationResult {
  public:
   using CppType = razazozovu::TransportationResult;
 
-  static jclass javaClass(const JavaClasses& java) { return java.transportationResult.clazz; }
   static constexpr const char* JAVA_NAME = "TransportationResult";
 
-  static LocalRef<jobject> fromCpp(JNIEnv* env, const JavaClasses& java, const CppType& value);
+  // The Java record's class, constructor and fields, in field order.
+  struct JavaInfo {
+    jclass clazz = nullptr;
+    jmethodID constructor = nullptr;
+    jfieldID type = nullptr, confidence = nullptr;
+
+    JavaInfo() = default;
+    explicit JavaInfo(jnisupport::ClassLookup& lookup);
+  };
+
+  static jclass javaClass() { return java().clazz; }
+
+  static jnisupport::LocalRef<jobject> fromCpp(JNIEnv* env, const CppType& value);
   // object must not be null; a null mType throws java.lang.Error.
-  static CppType toCpp(JNIEnv* env, const JavaClasses& java, jobject object);
+  static CppType toCpp(JNIEnv* env, jobject object);
+
+ private:
+  static const JavaInfo& java() { return jnisupport::CachedClass<JavaInfo>::get(); }
 };
 
 }  // namespace djinni_generated

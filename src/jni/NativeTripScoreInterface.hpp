@@ -4,8 +4,10 @@
 #include <jni.h>
 
 #include <memory>
+#include <utility>
 
-#include "jni/JavaClasses.hpp"
+#include "jni/support/CachedClass.hpp"
+#include "jni/support/ClassLookup.hpp"
 #include "jni/support/LocalRef.hpp"
 #include "jni/support/ProxyRegistry.hpp"
 #include "razazozovu/TripScoreInterface.hpp"
@@ -15,16 +17,27 @@ namespace djinni_generated {
 class NativeTripScoreInterface {
  public:
   using CppType = std::shared_ptr<razazozovu::TripScoreInterface>;
+  static constexpr const char* JAVA_NAME = "TripScoreInterface";
 
-  static LocalRef<jobject> fromCpp(JNIEnv* env, const JavaClasses& java, CppType object) {
-    return ProxyRegistry::instance().toJava(env, java, ProxyKind::TRIP_SCORE, java.tripScoreProxy,
-                                            std::move(object));
+  // The Java proxy class, TripScoreInterface$CppProxy.
+  struct JavaInfo : jnisupport::ProxyClass {
+    JavaInfo() = default;
+    explicit JavaInfo(jnisupport::ClassLookup& lookup) : ProxyClass(lookup, JAVA_NAME) {}
+  };
+
+  static jnisupport::LocalRef<jobject> fromCpp(JNIEnv* env, CppType object) {
+    return jnisupport::ProxyRegistry::instance().toJava(
+        env, jnisupport::CachedClass<JavaInfo>::get(), std::move(object));
   }
-  // The score handle behind a proxy's nativeRef; throws IllegalStateException
-  // for a closed or invalid one.
+  // The score handle behind a proxy's nativeRef; throws IllegalStateException for a
+  // closed or invalid one.
   static CppType toCpp(jlong nativeRef) {
-    return ProxyRegistry::instance().object<razazozovu::TripScoreInterface>(ProxyKind::TRIP_SCORE,
-                                                                            nativeRef);
+    return jnisupport::ProxyRegistry::instance().object<razazozovu::TripScoreInterface>(nativeRef,
+                                                                                        JAVA_NAME);
+  }
+  // Frees a proxy's handle (nativeDestroy); anything else is ignored.
+  static void destroy(JNIEnv* env, jlong nativeRef) noexcept {
+    jnisupport::ProxyRegistry::instance().destroy<razazozovu::TripScoreInterface>(env, nativeRef);
   }
 };
 

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "jni/JavaClasses.hpp"
+#include "jni/BindingClasses.hpp"
 #include "jni/NativeLatLng.hpp"
 #include "jni/NativeListImportantPointsInterface.hpp"
 #include "jni/NativeScoreRec.hpp"
@@ -19,6 +19,7 @@
 #include "jni/NativeTransportationResult.hpp"
 #include "jni/NativeTransportationType.hpp"
 #include "jni/NativeTripScoreInterface.hpp"
+#include "jni/support/BindingFailure.hpp"
 #include "jni/support/BoxedDouble.hpp"
 #include "jni/support/JavaList.hpp"
 #include "jni/support/JavaString.hpp"
@@ -28,6 +29,12 @@
 #include "razazozovu/TripScoreInterface.hpp"
 
 using namespace djinni_generated;
+using jnisupport::BindingFailure;
+using jnisupport::BoxedDouble;
+using jnisupport::JavaList;
+using jnisupport::ProxyRegistry;
+using jnisupport::runNativeMethod;
+using jnisupport::runVoidNativeMethod;
 
 extern "C" JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void* reserved);
 extern "C" JNIEXPORT void JNICALL
@@ -89,7 +96,7 @@ JNIEXPORT void JNICALL Java_com_razazozovu_postprocess_gen_BindingTestNatives_lo
   if (path == nullptr) return;
   const std::string copy(path);
   env->ReleaseStringUTFChars(packagePath, path);
-  JavaClasses::load(env, copy);
+  loadBindingClasses(env, copy);
 }
 
 JNIEXPORT jlong JNICALL Java_com_razazozovu_postprocess_gen_BindingTestNatives_liveHandles(JNIEnv*,
@@ -99,22 +106,21 @@ JNIEXPORT jlong JNICALL Java_com_razazozovu_postprocess_gen_BindingTestNatives_l
 
 JNIEXPORT void JNICALL Java_com_razazozovu_postprocess_gen_BindingTestNatives_throwRuntimeError(
     JNIEnv* env, jclass, jbyteArray message) {
-  runVoidNativeMethod(env,
-                      [&](const JavaClasses&) { throw std::runtime_error(bytesOf(env, message)); });
+  runVoidNativeMethod(env, [&]() { throw std::runtime_error(bytesOf(env, message)); });
 }
 
 JNIEXPORT jstring JNICALL Java_com_razazozovu_postprocess_gen_BindingTestNatives_stringFromUtf8(
     JNIEnv* env, jclass, jbyteArray utf8) {
-  return runNativeMethod<jstring>(env, nullptr, [&](const JavaClasses&) {
-    return javaStringFromUtf8(env, bytesOf(env, utf8)).release();
+  return runNativeMethod<jstring>(env, nullptr, [&]() {
+    return jnisupport::javaStringFromUtf8(env, bytesOf(env, utf8)).release();
   });
 }
 
 JNIEXPORT jobject JNICALL Java_com_razazozovu_postprocess_gen_BindingTestNatives_failingFacade(
     JNIEnv* env, jclass, jbyteArray message) {
-  return runNativeMethod<jobject>(env, nullptr, [&](const JavaClasses& java) {
+  return runNativeMethod<jobject>(env, nullptr, [&]() {
     return NativeListImportantPointsInterface::fromCpp(
-               env, java, std::make_shared<FailingFacade>(bytesOf(env, message)))
+               env, std::make_shared<FailingFacade>(bytesOf(env, message)))
         .release();
   });
 }
@@ -123,9 +129,8 @@ JNIEXPORT jobject JNICALL
 Java_com_razazozovu_postprocess_gen_BindingTestNatives_sharedScore(JNIEnv* env, jclass) {
   static const std::shared_ptr<razazozovu::TripScoreInterface> shared =
       razazozovu::TripScoreInterface::get();
-  return runNativeMethod<jobject>(env, nullptr, [&](const JavaClasses& java) {
-    return NativeTripScoreInterface::fromCpp(env, java, shared).release();
-  });
+  return runNativeMethod<jobject>(
+      env, nullptr, [&]() { return NativeTripScoreInterface::fromCpp(env, shared).release(); });
 }
 
 JNIEXPORT jboolean JNICALL
@@ -140,24 +145,23 @@ Java_com_razazozovu_postprocess_gen_BindingTestNatives_setDebugModeWithByte(JNIE
 
 JNIEXPORT jobject JNICALL Java_com_razazozovu_postprocess_gen_BindingTestNatives_roundTripScoreRec(
     JNIEnv* env, jclass, jobject record) {
-  return runNativeMethod<jobject>(env, nullptr, [&](const JavaClasses& java) {
-    return NativeScoreRec::fromCpp(env, java, NativeScoreRec::toCpp(env, java, record)).release();
+  return runNativeMethod<jobject>(env, nullptr, [&]() {
+    return NativeScoreRec::fromCpp(env, NativeScoreRec::toCpp(env, record)).release();
   });
 }
 
 JNIEXPORT jobject JNICALL Java_com_razazozovu_postprocess_gen_BindingTestNatives_roundTripLatLng(
     JNIEnv* env, jclass, jobject record) {
-  return runNativeMethod<jobject>(env, nullptr, [&](const JavaClasses& java) {
-    return NativeLatLng::fromCpp(env, java, NativeLatLng::toCpp(env, java, record)).release();
+  return runNativeMethod<jobject>(env, nullptr, [&]() {
+    return NativeLatLng::fromCpp(env, NativeLatLng::toCpp(env, record)).release();
   });
 }
 
 JNIEXPORT jobject JNICALL
 Java_com_razazozovu_postprocess_gen_BindingTestNatives_roundTripTransportationParams(
     JNIEnv* env, jclass, jobject record) {
-  return runNativeMethod<jobject>(env, nullptr, [&](const JavaClasses& java) {
-    return NativeTransportationParams::fromCpp(env, java,
-                                               NativeTransportationParams::toCpp(env, java, record))
+  return runNativeMethod<jobject>(env, nullptr, [&]() {
+    return NativeTransportationParams::fromCpp(env, NativeTransportationParams::toCpp(env, record))
         .release();
   });
 }
@@ -165,18 +169,16 @@ Java_com_razazozovu_postprocess_gen_BindingTestNatives_roundTripTransportationPa
 JNIEXPORT jobject JNICALL
 Java_com_razazozovu_postprocess_gen_BindingTestNatives_roundTripTransportationResult(
     JNIEnv* env, jclass, jobject record) {
-  return runNativeMethod<jobject>(env, nullptr, [&](const JavaClasses& java) {
-    return NativeTransportationResult::fromCpp(env, java,
-                                               NativeTransportationResult::toCpp(env, java, record))
+  return runNativeMethod<jobject>(env, nullptr, [&]() {
+    return NativeTransportationResult::fromCpp(env, NativeTransportationResult::toCpp(env, record))
         .release();
   });
 }
 
 JNIEXPORT jobject JNICALL Java_com_razazozovu_postprocess_gen_BindingTestNatives_roundTripDoubles(
     JNIEnv* env, jclass, jobject list) {
-  return runNativeMethod<jobject>(env, nullptr, [&](const JavaClasses& java) {
-    return JavaList<BoxedDouble>::fromCpp(env, java,
-                                          JavaList<BoxedDouble>::toCpp(env, java, list, "list"))
+  return runNativeMethod<jobject>(env, nullptr, [&]() {
+    return JavaList<BoxedDouble>::fromCpp(env, JavaList<BoxedDouble>::toCpp(env, list, "list"))
         .release();
   });
 }
@@ -184,8 +186,8 @@ JNIEXPORT jobject JNICALL Java_com_razazozovu_postprocess_gen_BindingTestNatives
 JNIEXPORT jobject JNICALL
 Java_com_razazozovu_postprocess_gen_BindingTestNatives_transportationTypeOf(JNIEnv* env, jclass,
                                                                             jint value) {
-  return runNativeMethod<jobject>(env, nullptr, [&](const JavaClasses& java) {
-    return NativeTransportationType::fromCpp(env, java,
+  return runNativeMethod<jobject>(env, nullptr, [&]() {
+    return NativeTransportationType::fromCpp(env,
                                              static_cast<razazozovu::TransportationType>(value))
         .release();
   });

@@ -1,7 +1,7 @@
 // The library's load and unload hooks.
 #include <jni.h>
 
-#include "jni/JavaClasses.hpp"
+#include "jni/BindingClasses.hpp"
 
 extern "C" {
 
@@ -11,7 +11,7 @@ extern "C" {
 JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void*) {
   JNIEnv* env = nullptr;
   if (vm->GetEnv(reinterpret_cast<void**>(&env), JNI_VERSION_1_6) == JNI_OK) {
-    JavaClasses::load(env, JavaClasses::PACKAGE_PATH);
+    djinni_generated::loadBindingClasses(env, djinni_generated::PACKAGE_PATH);
   }
   return JNI_VERSION_1_6;
 }
@@ -22,7 +22,7 @@ JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void*) {
 JNIEXPORT void JNICALL JNI_OnUnload(JavaVM* vm, void*) {
   JNIEnv* env = nullptr;
   if (vm->GetEnv(reinterpret_cast<void**>(&env), JNI_VERSION_1_6) == JNI_OK) {
-    JavaClasses::unload(env);
+    djinni_generated::unloadBindingClasses(env);
   }
 }
 

@@ -11,20 +11,23 @@
 #include "jni/support/JavaString.hpp"
 #include "jni/support/NativeMethod.hpp"
 
-using djinni_generated::BoxedDouble;
-using djinni_generated::BoxedLong;
-using djinni_generated::JavaList;
 using djinni_generated::NativeListImportantPointsInterface;
 using djinni_generated::NativeRequests;
 using djinni_generated::NativeRoadEventPoint;
+using jnisupport::BoxedDouble;
+using jnisupport::BoxedLong;
+using jnisupport::JavaList;
+using jnisupport::javaStringFromUtf8;
+using jnisupport::runNativeMethod;
+using jnisupport::runVoidNativeMethod;
 
 extern "C" {
 
 JNIEXPORT jobject JNICALL
 Java_com_razazozovu_postprocess_gen_ListImportantPointsInterface_get(JNIEnv* env, jclass) {
-  return runNativeMethod<jobject>(env, nullptr, [&](const JavaClasses& java) {
+  return runNativeMethod<jobject>(env, nullptr, [&]() {
     return NativeListImportantPointsInterface::fromCpp(
-               env, java, razazozovu::ListImportantPointsInterface::get())
+               env, razazozovu::ListImportantPointsInterface::get())
         .release();
   });
 }
@@ -32,22 +35,21 @@ Java_com_razazozovu_postprocess_gen_ListImportantPointsInterface_get(JNIEnv* env
 JNIEXPORT void JNICALL
 Java_com_razazozovu_postprocess_gen_ListImportantPointsInterface_00024CppProxy_nativeDestroy(
     JNIEnv* env, jclass, jlong nativeRef) {
-  ProxyRegistry::instance().destroy(env, ProxyKind::LIST_IMPORTANT_POINTS, nativeRef);
+  NativeListImportantPointsInterface::destroy(env, nativeRef);
 }
 
 JNIEXPORT void JNICALL
 Java_com_razazozovu_postprocess_gen_ListImportantPointsInterface_00024CppProxy_native_1setRoadEventPoints(
     JNIEnv* env, jobject, jlong nativeRef, jobject points) {
-  runVoidNativeMethod(env, [&](const JavaClasses& java) {
+  runVoidNativeMethod(env, [&]() {
     const auto facade = NativeListImportantPointsInterface::toCpp(nativeRef);
     // The library's own facade lends the storage of its last trip for the
     // conversion and keeps the converted trip itself, without a copy.
     if (auto* own = dynamic_cast<ListImportantPoints*>(facade.get())) {
-      own->setRoadEventPoints(JavaList<NativeRoadEventPoint>::toCpp(env, java, points, "points",
-                                                                    own->takeTripStorage()));
+      own->setRoadEventPoints(
+          JavaList<NativeRoadEventPoint>::toCpp(env, points, "points", own->takeTripStorage()));
     } else {
-      facade->setRoadEventPoints(
-          JavaList<NativeRoadEventPoint>::toCpp(env, java, points, "points"));
+      facade->setRoadEventPoints(JavaList<NativeRoadEventPoint>::toCpp(env, points, "points"));
     }
   });
 }
@@ -55,31 +57,29 @@ Java_com_razazozovu_postprocess_gen_ListImportantPointsInterface_00024CppProxy_n
 JNIEXPORT jobject JNICALL
 Java_com_razazozovu_postprocess_gen_ListImportantPointsInterface_00024CppProxy_native_1getRoadEventPoints(
     JNIEnv* env, jobject, jlong nativeRef) {
-  return runNativeMethod<jobject>(env, nullptr, [&](const JavaClasses& java) {
+  return runNativeMethod<jobject>(env, nullptr, [&]() {
     const auto facade = NativeListImportantPointsInterface::toCpp(nativeRef);
-    return JavaList<NativeRoadEventPoint>::fromCpp(env, java, facade->getRoadEventPoints())
-        .release();
+    return JavaList<NativeRoadEventPoint>::fromCpp(env, facade->getRoadEventPoints()).release();
   });
 }
 
 JNIEXPORT jobject JNICALL
 Java_com_razazozovu_postprocess_gen_ListImportantPointsInterface_00024CppProxy_native_1getImportantPoints(
     JNIEnv* env, jobject, jlong nativeRef) {
-  return runNativeMethod<jobject>(env, nullptr, [&](const JavaClasses& java) {
+  return runNativeMethod<jobject>(env, nullptr, [&]() {
     const auto facade = NativeListImportantPointsInterface::toCpp(nativeRef);
-    return NativeRequests::fromCpp(env, java, facade->getImportantPoints()).release();
+    return NativeRequests::fromCpp(env, facade->getImportantPoints()).release();
   });
 }
 
 JNIEXPORT jobject JNICALL
 Java_com_razazozovu_postprocess_gen_ListImportantPointsInterface_00024CppProxy_native_1refinePointsWithTurnFilter(
     JNIEnv* env, jobject, jlong nativeRef, jobject legDistances, jobject turnScores) {
-  return runNativeMethod<jobject>(env, nullptr, [&](const JavaClasses& java) {
+  return runNativeMethod<jobject>(env, nullptr, [&]() {
     const auto facade = NativeListImportantPointsInterface::toCpp(nativeRef);
-    const auto distances = JavaList<BoxedLong>::toCpp(env, java, legDistances, "legDistances");
-    const auto scores = JavaList<BoxedDouble>::toCpp(env, java, turnScores, "turnScores");
-    return JavaList<BoxedLong>::fromCpp(env, java,
-                                        facade->refinePointsWithTurnFilter(distances, scores))
+    const auto distances = JavaList<BoxedLong>::toCpp(env, legDistances, "legDistances");
+    const auto scores = JavaList<BoxedDouble>::toCpp(env, turnScores, "turnScores");
+    return JavaList<BoxedLong>::fromCpp(env, facade->refinePointsWithTurnFilter(distances, scores))
         .release();
   });
 }
@@ -87,38 +87,36 @@ Java_com_razazozovu_postprocess_gen_ListImportantPointsInterface_00024CppProxy_n
 JNIEXPORT jobject JNICALL
 Java_com_razazozovu_postprocess_gen_ListImportantPointsInterface_00024CppProxy_native_1getPointsOfSuspectedDistances(
     JNIEnv* env, jobject, jlong nativeRef, jobject legDistances) {
-  return runNativeMethod<jobject>(env, nullptr, [&](const JavaClasses& java) {
+  return runNativeMethod<jobject>(env, nullptr, [&]() {
     const auto facade = NativeListImportantPointsInterface::toCpp(nativeRef);
-    const auto distances = JavaList<BoxedLong>::toCpp(env, java, legDistances, "legDistances");
-    return NativeRequests::fromCpp(env, java, facade->getPointsOfSuspectedDistances(distances))
-        .release();
+    const auto distances = JavaList<BoxedLong>::toCpp(env, legDistances, "legDistances");
+    return NativeRequests::fromCpp(env, facade->getPointsOfSuspectedDistances(distances)).release();
   });
 }
 
 JNIEXPORT jobject JNICALL
 Java_com_razazozovu_postprocess_gen_ListImportantPointsInterface_00024CppProxy_native_1refineRoadEventPoints(
     JNIEnv* env, jobject, jlong nativeRef, jobject legDistances) {
-  return runNativeMethod<jobject>(env, nullptr, [&](const JavaClasses& java) {
+  return runNativeMethod<jobject>(env, nullptr, [&]() {
     const auto facade = NativeListImportantPointsInterface::toCpp(nativeRef);
-    const auto distances = JavaList<BoxedLong>::toCpp(env, java, legDistances, "legDistances");
-    return JavaList<BoxedLong>::fromCpp(env, java, facade->refineRoadEventPoints(distances))
-        .release();
+    const auto distances = JavaList<BoxedLong>::toCpp(env, legDistances, "legDistances");
+    return JavaList<BoxedLong>::fromCpp(env, facade->refineRoadEventPoints(distances)).release();
   });
 }
 
 JNIEXPORT jobject JNICALL
 Java_com_razazozovu_postprocess_gen_ListImportantPointsInterface_00024CppProxy_native_1getImportantPointIndices(
     JNIEnv* env, jobject, jlong nativeRef) {
-  return runNativeMethod<jobject>(env, nullptr, [&](const JavaClasses& java) {
+  return runNativeMethod<jobject>(env, nullptr, [&]() {
     const auto facade = NativeListImportantPointsInterface::toCpp(nativeRef);
-    return JavaList<BoxedLong>::fromCpp(env, java, facade->getImportantPointIndices()).release();
+    return JavaList<BoxedLong>::fromCpp(env, facade->getImportantPointIndices()).release();
   });
 }
 
 JNIEXPORT jboolean JNICALL
 Java_com_razazozovu_postprocess_gen_ListImportantPointsInterface_00024CppProxy_native_1hasError(
     JNIEnv* env, jobject, jlong nativeRef) {
-  return runNativeMethod<jboolean>(env, JNI_FALSE, [&](const JavaClasses&) {
+  return runNativeMethod<jboolean>(env, JNI_FALSE, [&]() {
     const auto facade = NativeListImportantPointsInterface::toCpp(nativeRef);
     return static_cast<jboolean>(facade->hasError() ? JNI_TRUE : JNI_FALSE);
   });
@@ -127,7 +125,7 @@ Java_com_razazozovu_postprocess_gen_ListImportantPointsInterface_00024CppProxy_n
 JNIEXPORT jstring JNICALL
 Java_com_razazozovu_postprocess_gen_ListImportantPointsInterface_00024CppProxy_native_1getErrorMessage(
     JNIEnv* env, jobject, jlong nativeRef) {
-  return runNativeMethod<jstring>(env, nullptr, [&](const JavaClasses&) {
+  return runNativeMethod<jstring>(env, nullptr, [&]() {
     const auto facade = NativeListImportantPointsInterface::toCpp(nativeRef);
     return javaStringFromUtf8(env, facade->getErrorMessage()).release();
   });
@@ -136,9 +134,9 @@ Java_com_razazozovu_postprocess_gen_ListImportantPointsInterface_00024CppProxy_n
 JNIEXPORT jobject JNICALL
 Java_com_razazozovu_postprocess_gen_ListImportantPointsInterface_00024CppProxy_native_1getDroppedPointIndices(
     JNIEnv* env, jobject, jlong nativeRef) {
-  return runNativeMethod<jobject>(env, nullptr, [&](const JavaClasses& java) {
+  return runNativeMethod<jobject>(env, nullptr, [&]() {
     const auto facade = NativeListImportantPointsInterface::toCpp(nativeRef);
-    return JavaList<BoxedLong>::fromCpp(env, java, facade->getDroppedPointIndices()).release();
+    return JavaList<BoxedLong>::fromCpp(env, facade->getDroppedPointIndices()).release();
   });
 }
 

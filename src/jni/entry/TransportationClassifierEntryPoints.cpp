@@ -7,19 +7,21 @@
 #include "jni/support/JavaList.hpp"
 #include "jni/support/NativeMethod.hpp"
 
-using djinni_generated::JavaList;
 using djinni_generated::NativeRoadEventPoint;
 using djinni_generated::NativeTransportationClassifierInterface;
 using djinni_generated::NativeTransportationParams;
 using djinni_generated::NativeTransportationResult;
+using jnisupport::BindingFailure;
+using jnisupport::JavaList;
+using jnisupport::runNativeMethod;
 
 extern "C" {
 
 JNIEXPORT jobject JNICALL
 Java_com_razazozovu_postprocess_gen_TransportationClassifierInterface_get(JNIEnv* env, jclass) {
-  return runNativeMethod<jobject>(env, nullptr, [&](const JavaClasses& java) {
+  return runNativeMethod<jobject>(env, nullptr, [&]() {
     return NativeTransportationClassifierInterface::fromCpp(
-               env, java, razazozovu::TransportationClassifierInterface::get())
+               env, razazozovu::TransportationClassifierInterface::get())
         .release();
   });
 }
@@ -27,18 +29,18 @@ Java_com_razazozovu_postprocess_gen_TransportationClassifierInterface_get(JNIEnv
 JNIEXPORT void JNICALL
 Java_com_razazozovu_postprocess_gen_TransportationClassifierInterface_00024CppProxy_nativeDestroy(
     JNIEnv* env, jclass, jlong nativeRef) {
-  ProxyRegistry::instance().destroy(env, ProxyKind::TRANSPORTATION_CLASSIFIER, nativeRef);
+  NativeTransportationClassifierInterface::destroy(env, nativeRef);
 }
 
 JNIEXPORT jobject JNICALL
 Java_com_razazozovu_postprocess_gen_TransportationClassifierInterface_00024CppProxy_native_1classify(
     JNIEnv* env, jobject, jlong nativeRef, jobject points, jobject params) {
-  return runNativeMethod<jobject>(env, nullptr, [&](const JavaClasses& java) {
+  return runNativeMethod<jobject>(env, nullptr, [&]() {
     const auto classifier = NativeTransportationClassifierInterface::toCpp(nativeRef);
-    const auto cppPoints = JavaList<NativeRoadEventPoint>::toCpp(env, java, points, "points");
+    const auto cppPoints = JavaList<NativeRoadEventPoint>::toCpp(env, points, "points");
     if (params == nullptr) throw BindingFailure::nullPointer("params");
-    const auto cppParams = NativeTransportationParams::toCpp(env, java, params);
-    return JavaList<NativeTransportationResult>::fromCpp(env, java,
+    const auto cppParams = NativeTransportationParams::toCpp(env, params);
+    return JavaList<NativeTransportationResult>::fromCpp(env,
                                                          classifier->classify(cppPoints, cppParams))
         .release();
   });

@@ -5,27 +5,28 @@
 
 using djinni_generated::NativeScoreRec;
 using djinni_generated::NativeTripScoreInterface;
+using jnisupport::runNativeMethod;
+using jnisupport::runVoidNativeMethod;
 
 extern "C" {
 
 JNIEXPORT jobject JNICALL Java_com_razazozovu_postprocess_gen_TripScoreInterface_get(JNIEnv* env,
                                                                                      jclass) {
-  return runNativeMethod<jobject>(env, nullptr, [&](const JavaClasses& java) {
-    return NativeTripScoreInterface::fromCpp(env, java, razazozovu::TripScoreInterface::get())
-        .release();
+  return runNativeMethod<jobject>(env, nullptr, [&]() {
+    return NativeTripScoreInterface::fromCpp(env, razazozovu::TripScoreInterface::get()).release();
   });
 }
 
 JNIEXPORT void JNICALL
 Java_com_razazozovu_postprocess_gen_TripScoreInterface_00024CppProxy_nativeDestroy(
     JNIEnv* env, jclass, jlong nativeRef) {
-  ProxyRegistry::instance().destroy(env, ProxyKind::TRIP_SCORE, nativeRef);
+  NativeTripScoreInterface::destroy(env, nativeRef);
 }
 
 JNIEXPORT void JNICALL
 Java_com_razazozovu_postprocess_gen_TripScoreInterface_00024CppProxy_native_1reset(
     JNIEnv* env, jobject, jlong nativeRef, jlong startTime, jdouble startLat, jdouble startLongit) {
-  runVoidNativeMethod(env, [&](const JavaClasses&) {
+  runVoidNativeMethod(env, [&]() {
     NativeTripScoreInterface::toCpp(nativeRef)->reset(startTime, startLat, startLongit);
   });
 }
@@ -34,15 +35,14 @@ JNIEXPORT void JNICALL
 Java_com_razazozovu_postprocess_gen_TripScoreInterface_00024CppProxy_native_1init(JNIEnv* env,
                                                                                   jobject,
                                                                                   jlong nativeRef) {
-  runVoidNativeMethod(
-      env, [&](const JavaClasses&) { NativeTripScoreInterface::toCpp(nativeRef)->init(); });
+  runVoidNativeMethod(env, [&]() { NativeTripScoreInterface::toCpp(nativeRef)->init(); });
 }
 
 JNIEXPORT void JNICALL
 Java_com_razazozovu_postprocess_gen_TripScoreInterface_00024CppProxy_native_1calcScore(
     JNIEnv* env, jobject, jlong nativeRef, jlong endTime, jlong confirmTripEndedTimestamp,
     jdouble endLat, jdouble endLongit) {
-  runVoidNativeMethod(env, [&](const JavaClasses&) {
+  runVoidNativeMethod(env, [&]() {
     NativeTripScoreInterface::toCpp(nativeRef)->calcScore(endTime, confirmTripEndedTimestamp,
                                                           endLat, endLongit);
   });
@@ -51,9 +51,9 @@ Java_com_razazozovu_postprocess_gen_TripScoreInterface_00024CppProxy_native_1cal
 JNIEXPORT jobject JNICALL
 Java_com_razazozovu_postprocess_gen_TripScoreInterface_00024CppProxy_native_1getLatestScoreMsg(
     JNIEnv* env, jobject, jlong nativeRef) {
-  return runNativeMethod<jobject>(env, nullptr, [&](const JavaClasses& java) {
+  return runNativeMethod<jobject>(env, nullptr, [&]() {
     const auto score = NativeTripScoreInterface::toCpp(nativeRef);
-    return NativeScoreRec::fromCpp(env, java, score->getLatestScoreMsg()).release();
+    return NativeScoreRec::fromCpp(env, score->getLatestScoreMsg()).release();
   });
 }
 

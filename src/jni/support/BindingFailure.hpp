@@ -7,6 +7,8 @@
 #include <string>
 #include <utility>
 
+namespace jnisupport {
+
 class BindingFailure : public std::exception {
  public:
   BindingFailure(const char* javaClass, std::string message)
@@ -35,3 +37,5 @@ class BindingFailure : public std::exception {
   const char* javaClass_;
   std::string message_;
 };
+
+}  // namespace jnisupport

@@ -7,6 +7,8 @@
 #include "jni/support/JavaString.hpp"
 #include "jni/support/LocalRef.hpp"
 
+namespace jnisupport {
+
 void throwNewJavaException(JNIEnv* env, const char* javaClass,
                            const std::string& message) noexcept {
   try {
@@ -43,3 +45,5 @@ void setPendingFromCurrentException(JNIEnv* env) noexcept {
     throwNewJavaException(env, "java/lang/RuntimeException", "unknown native exception");
   }
 }
+
+}  // namespace jnisupport

@@ -5,6 +5,8 @@
 
 #include <string>
 
+namespace jnisupport {
+
 // Makes the exception being handled pending in Java; call only inside a catch
 // block. A JavaException becomes its Java exception again; a BindingFailure
 // a new exception of its class; any other std::exception a
@@ -16,3 +18,5 @@ void setPendingFromCurrentException(JNIEnv* env) noexcept;
 // message, which is UTF-8 and read up to its first NUL. The message goes
 // through NewString, never through the VM's modified-UTF-8 decoder.
 void throwNewJavaException(JNIEnv* env, const char* javaClass, const std::string& message) noexcept;
+
+}  // namespace jnisupport

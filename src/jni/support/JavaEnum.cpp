@@ -1,12 +1,20 @@
 #include "jni/support/JavaEnum.hpp"
 
-#include <string>
-
 #include "jni/support/BindingFailure.hpp"
 #include "jni/support/JavaException.hpp"
 
-LocalRef<jobject> enumConstant(JNIEnv* env, const JavaClasses::EnumClass& enumClass,
-                               int32_t ordinal) {
+namespace jnisupport {
+
+EnumClass::EnumClass(ClassLookup& lookup, const std::string& name) {
+  const std::string path = lookup.packagePath(name);
+  const jclass enumBase = lookup.findClass("java/lang/Enum");
+  ordinalField = lookup.optionalField(enumBase, "ordinal", "I");
+  clazz = lookup.findClass(path);
+  ordinal = lookup.method(clazz, "ordinal", "()I");
+  constants = lookup.enumConstants(clazz, path);
+}
+
+LocalRef<jobject> enumConstant(JNIEnv* env, const EnumClass& enumClass, int32_t ordinal) {
   const auto& constants = enumClass.constants;
   if (ordinal < 0 || static_cast<size_t>(ordinal) >= constants.size()) {
     throw BindingFailure("java/lang/ArrayIndexOutOfBoundsException",
@@ -18,11 +26,12 @@ LocalRef<jobject> enumConstant(JNIEnv* env, const JavaClasses::EnumClass& enumCl
   return constant;
 }
 
-int32_t enumOrdinal(JNIEnv* env, const JavaClasses::EnumClass& enumClass, jobject constant,
-                    const char* what) {
+int32_t enumOrdinal(JNIEnv* env, const EnumClass& enumClass, jobject constant, const char* what) {
   if (constant == nullptr) throw BindingFailure::nullEnum(what);
   if (enumClass.ordinalField != nullptr) return env->GetIntField(constant, enumClass.ordinalField);
   const jint ordinal = env->CallIntMethod(constant, enumClass.ordinal);
   JavaException::throwIfPending(env);
   return ordinal;
 }
+
+}  // namespace jnisupport

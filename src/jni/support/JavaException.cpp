@@ -3,6 +3,8 @@
 #include "jni/support/BindingFailure.hpp"
 #include "jni/support/LocalRef.hpp"
 
+namespace jnisupport {
+
 JavaException::JavaException(JNIEnv* env, jthrowable throwable)
     : throwable_(env->NewGlobalRef(throwable), [env](jobject ref) {
         if (ref != nullptr) env->DeleteGlobalRef(ref);
@@ -29,3 +31,5 @@ void JavaException::rethrowToJava(JNIEnv* env) const {
   jclass outOfMemory = env->FindClass("java/lang/OutOfMemoryError");
   if (outOfMemory != nullptr) env->ThrowNew(outOfMemory, "lost a Java exception");
 }
+
+}  // namespace jnisupport

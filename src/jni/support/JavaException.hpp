@@ -9,6 +9,8 @@
 #include <exception>
 #include <memory>
 
+namespace jnisupport {
+
 class JavaException : public std::exception {
  public:
   // After a JNI call that can raise: if a Java exception is pending, clears it
@@ -29,3 +31,5 @@ class JavaException : public std::exception {
   // Global reference: local frames closed while unwinding must not drop it.
   std::shared_ptr<_jobject> throwable_;
 };
+
+}  // namespace jnisupport

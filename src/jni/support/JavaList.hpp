@@ -21,12 +21,35 @@
 #include <utility>
 #include <vector>
 
-#include "jni/JavaClasses.hpp"
 #include "jni/support/BindingFailure.hpp"
+#include "jni/support/CachedClass.hpp"
+#include "jni/support/ClassLookup.hpp"
 #include "jni/support/JavaException.hpp"
 #include "jni/support/LocalRef.hpp"
 
-namespace djinni_generated {
+namespace jnisupport {
+
+// java.util.ArrayList and the methods the conversions call.
+struct ArrayListClass {
+  jclass clazz = nullptr;
+  jmethodID constructor = nullptr;  // (int initialCapacity)
+  jmethodID add = nullptr;
+  jmethodID get = nullptr;
+  jmethodID size = nullptr;
+  jmethodID toArray = nullptr;  // ()Object[]
+
+  ArrayListClass() = default;
+  explicit ArrayListClass(ClassLookup& lookup)
+      : clazz(lookup.findClass("java/util/ArrayList")),
+        constructor(lookup.method(clazz, "<init>", "(I)V")),
+        add(lookup.method(clazz, "add", "(Ljava/lang/Object;)Z")),
+        get(lookup.method(clazz, "get", "(I)Ljava/lang/Object;")),
+        size(lookup.method(clazz, "size", "()I")),
+        toArray(lookup.method(clazz, "toArray", "()[Ljava/lang/Object;")) {}
+
+  // The lookups of the last load.
+  static const ArrayListClass& loaded() { return CachedClass<ArrayListClass>::get(); }
+};
 
 // Whether the marshaller Element converts a whole plain ArrayList at once
 // (a static toCppAll that answers false when the list must go element by
@@ -41,12 +64,12 @@ class JavaList {
  public:
   using CppType = std::vector<typename Element::CppType>;
 
-  static jclass javaClass(const JavaClasses& java) { return java.arrayList.clazz; }
+  static jclass javaClass() { return ArrayListClass::loaded().clazz; }
   static constexpr const char* JAVA_NAME = "ArrayList";
 
   // A new ArrayList with capacity for every element.
-  static LocalRef<jobject> fromCpp(JNIEnv* env, const JavaClasses& java, const CppType& values) {
-    const auto& c = java.arrayList;
+  static LocalRef<jobject> fromCpp(JNIEnv* env, const CppType& values) {
+    const ArrayListClass& c = ArrayListClass::loaded();
     if (values.size() > static_cast<size_t>(std::numeric_limits<jint>::max())) {
       throw std::length_error("too many elements for a Java list");
     }
@@ -54,7 +77,7 @@ class JavaList {
         env, env->NewObject(c.clazz, c.constructor, static_cast<jint>(values.size())));
     JavaException::throwIfPending(env);
     for (const auto& value : values) {
-      LocalRef<jobject> element = Element::fromCpp(env, java, value);
+      LocalRef<jobject> element = Element::fromCpp(env, value);
       env->CallBooleanMethod(list.get(), c.add, element.get());
       JavaException::throwIfPending(env);
     }
@@ -63,15 +86,14 @@ class JavaList {
 
   // The elements of list; what names the list in exception messages. They
   // are written into storage, emptied first, whose capacity serves them.
-  static CppType toCpp(JNIEnv* env, const JavaClasses& java, jobject list, const char* what,
-                       CppType storage = {}) {
-    const auto& c = java.arrayList;
+  static CppType toCpp(JNIEnv* env, jobject list, const char* what, CppType storage = {}) {
+    const ArrayListClass& c = ArrayListClass::loaded();
     if (list == nullptr) throw BindingFailure::nullPointer(what);
     CppType values = std::move(storage);
     values.clear();
-    if (isPlainArrayList(env, java, list)) {
+    if (isPlainArrayList(env, list)) {
       if constexpr (HasBulkToCpp<Element>::value) {
-        if (Element::toCppAll(env, java, list, values)) return values;
+        if (Element::toCppAll(env, list, values)) return values;
       }
       // All elements in one call into Java, then read from the array without
       // calling into Java again: what size and get would give, at a fraction
@@ -85,7 +107,7 @@ class JavaList {
       for (jsize i = 0; i < size; ++i) {
         // In range, so it cannot raise.
         LocalRef<jobject> element(env, env->GetObjectArrayElement(elements.get(), i));
-        values.push_back(toCppElement(env, java, element.get(), what, i));
+        values.push_back(toCppElement(env, element.get(), what, i));
       }
       return values;
     }
@@ -95,7 +117,7 @@ class JavaList {
     for (jint i = 0; i < size; ++i) {
       LocalRef<jobject> element(env, env->CallObjectMethod(list, c.get, i));
       JavaException::throwIfPending(env);
-      values.push_back(toCppElement(env, java, element.get(), what, i));
+      values.push_back(toCppElement(env, element.get(), what, i));
     }
     return values;
   }
@@ -103,19 +125,19 @@ class JavaList {
  private:
   // Exactly java.util.ArrayList: a subclass may override size and get, so its
   // elements are asked for one by one.
-  static bool isPlainArrayList(JNIEnv* env, const JavaClasses& java, jobject list) {
+  static bool isPlainArrayList(JNIEnv* env, jobject list) {
     const LocalRef<jclass> listClass(env, env->GetObjectClass(list));
-    return env->IsSameObject(listClass.get(), java.arrayList.clazz) == JNI_TRUE;
+    return env->IsSameObject(listClass.get(), ArrayListClass::loaded().clazz) == JNI_TRUE;
   }
 
-  static typename Element::CppType toCppElement(JNIEnv* env, const JavaClasses& java,
-                                                jobject element, const char* what, jint index) {
+  static typename Element::CppType toCppElement(JNIEnv* env, jobject element, const char* what,
+                                                jint index) {
     if (element == nullptr) throw BindingFailure::nullPointer(elementName(what, index));
-    if (!env->IsInstanceOf(element, Element::javaClass(java))) {
+    if (!env->IsInstanceOf(element, Element::javaClass())) {
       throw BindingFailure("java/lang/ClassCastException",
                            elementName(what, index) + " is not a " + Element::JAVA_NAME);
     }
-    return Element::toCpp(env, java, element);
+    return Element::toCpp(env, element);
   }
 
   static std::string elementName(const char* what, jint index) {
@@ -123,4 +145,4 @@ class JavaList {
   }
 };
 
-}  // namespace djinni_generated
+}  // namespace jnisupport

@@ -6,6 +6,8 @@
 #include "jni/support/JavaException.hpp"
 #include "jni/support/Utf8ToUtf16.hpp"
 
+namespace jnisupport {
+
 LocalRef<jstring> javaStringFromUtf8(JNIEnv* env, const std::string& utf8) {
   const std::u16string utf16 = utf8ToUtf16(utf8);
   static_assert(sizeof(char16_t) == sizeof(jchar), "UTF-16 code units are jchars");
@@ -17,3 +19,5 @@ LocalRef<jstring> javaStringFromUtf8(JNIEnv* env, const std::string& utf8) {
   if (!string) JavaException::throwPending(env, "NewString");
   return string;
 }
+
+}  // namespace jnisupport

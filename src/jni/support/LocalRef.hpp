@@ -6,6 +6,8 @@
 
 #include <utility>
 
+namespace jnisupport {
+
 template <typename Ref = jobject>
 class LocalRef {
  public:
@@ -40,3 +42,5 @@ class LocalRef {
   JNIEnv* env_ = nullptr;
   Ref ref_ = nullptr;
 };
+
+}  // namespace jnisupport

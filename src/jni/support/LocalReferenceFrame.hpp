@@ -6,6 +6,8 @@
 
 #include "jni/support/JavaException.hpp"
 
+namespace jnisupport {
+
 class LocalReferenceFrame {
  public:
   // Opens a frame with room for capacity references; when the VM refuses,
@@ -20,3 +22,5 @@ class LocalReferenceFrame {
  private:
   JNIEnv* env_;
 };
+
+}  // namespace jnisupport

@@ -5,13 +5,16 @@
 
 #include <jni.h>
 
-#include "jni/JavaClasses.hpp"
 #include "jni/support/ExceptionTranslation.hpp"
+#include "jni/support/LoadedClasses.hpp"
+
+namespace jnisupport {
 
 template <typename Result, typename Body>
 Result runNativeMethod(JNIEnv* env, Result failureValue, Body&& body) noexcept {
   try {
-    return body(JavaClasses::get());
+    LoadedClasses::requireLoaded();
+    return body();
   } catch (...) {
     setPendingFromCurrentException(env);
     return failureValue;
@@ -21,8 +24,11 @@ Result runNativeMethod(JNIEnv* env, Result failureValue, Body&& body) noexcept {
 template <typename Body>
 void runVoidNativeMethod(JNIEnv* env, Body&& body) noexcept {
   try {
-    body(JavaClasses::get());
+    LoadedClasses::requireLoaded();
+    body();
   } catch (...) {
     setPendingFromCurrentException(env);
   }
 }
+
+}  // namespace jnisupport

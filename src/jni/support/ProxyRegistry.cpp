@@ -4,41 +4,40 @@
 #include <string>
 
 #include "jni/support/BindingFailure.hpp"
+#include "jni/support/CachedClass.hpp"
 #include "jni/support/JavaException.hpp"
 
-namespace {
+namespace jnisupport {
 
-const char* interfaceName(ProxyKind kind) {
-  switch (kind) {
-    case ProxyKind::LIST_IMPORTANT_POINTS:
-      return "ListImportantPointsInterface";
-    case ProxyKind::TRANSPORTATION_CLASSIFIER:
-      return "TransportationClassifierInterface";
-    case ProxyKind::TRIP_SCORE:
-      return "TripScoreInterface";
-  }
-  return "interface";
+ProxyClass::ProxyClass(ClassLookup& lookup, const std::string& interfaceName)
+    : clazz(lookup.findPackageClass(interfaceName + "$CppProxy")),
+      constructor(lookup.method(clazz, "<init>", "(J)V")) {
+  // Not read by native code, but the proxy must keep its handle there.
+  lookup.field(clazz, "nativeRef", "J");
 }
 
-}  // namespace
+WeakReferenceClass::WeakReferenceClass(ClassLookup& lookup)
+    : clazz(lookup.findClass("java/lang/ref/WeakReference")),
+      constructor(lookup.method(clazz, "<init>", "(Ljava/lang/Object;)V")),
+      get(lookup.method(clazz, "get", "()Ljava/lang/Object;")) {}
 
 ProxyRegistry& ProxyRegistry::instance() {
   static ProxyRegistry* registry = new ProxyRegistry();
   return *registry;
 }
 
-LocalRef<jobject> ProxyRegistry::toJava(JNIEnv* env, const JavaClasses& java, ProxyKind kind,
-                                        const JavaClasses::ProxyClass& proxyClass,
-                                        std::shared_ptr<void> object) {
+LocalRef<jobject> ProxyRegistry::toJavaOf(JNIEnv* env, Kind kind, const ProxyClass& proxyClass,
+                                          std::shared_ptr<void> object) {
   if (object == nullptr) return {};
-  const std::pair<ProxyKind, const void*> key(kind, object.get());
+  const WeakReferenceClass& weakReference = CachedClass<WeakReferenceClass>::get();
+  const std::pair<Kind, const void*> key(kind, object.get());
   jlong handle = 0;
   {
     std::unique_lock<std::shared_mutex> lock(mutex_);
     const auto cached = handleOfObject_.find(key);
     if (cached != handleOfObject_.end()) {
-      LocalRef<jobject> proxy(env, env->CallObjectMethod(handles_.at(cached->second).weakProxy,
-                                                         java.weakReference.get));
+      LocalRef<jobject> proxy(
+          env, env->CallObjectMethod(handles_.at(cached->second).weakProxy, weakReference.get));
       JavaException::throwIfPending(env);
       if (proxy) return proxy;
       // That proxy is unreachable; its own nativeDestroy frees its handle.
@@ -52,7 +51,7 @@ LocalRef<jobject> ProxyRegistry::toJava(JNIEnv* env, const JavaClasses& java, Pr
     LocalRef<jobject> proxy(env, env->NewObject(proxyClass.clazz, proxyClass.constructor, handle));
     JavaException::throwIfPending(env);
     LocalRef<jobject> weak(
-        env, env->NewObject(java.weakReference.clazz, java.weakReference.constructor, proxy.get()));
+        env, env->NewObject(weakReference.clazz, weakReference.constructor, proxy.get()));
     JavaException::throwIfPending(env);
     jobject weakProxy = env->NewGlobalRef(weak.get());
     if (weakProxy == nullptr) JavaException::throwPending(env, "NewGlobalRef");
@@ -68,23 +67,24 @@ LocalRef<jobject> ProxyRegistry::toJava(JNIEnv* env, const JavaClasses& java, Pr
     handleOfObject_[key] = handle;
     return proxy;
   } catch (...) {
-    destroy(env, kind, handle);
+    destroyOf(env, kind, handle);
     throw;
   }
 }
 
-std::shared_ptr<void> ProxyRegistry::objectOf(ProxyKind kind, jlong handle) const {
+std::shared_ptr<void> ProxyRegistry::objectOf(Kind kind, const char* interfaceName,
+                                              jlong handle) const {
   {
     std::shared_lock<std::shared_mutex> lock(mutex_);
     const auto found = handles_.find(handle);
     if (found != handles_.end() && found->second.kind == kind) return found->second.object;
   }
-  throw BindingFailure::illegalState(std::string(interfaceName(kind)) +
+  throw BindingFailure::illegalState(std::string(interfaceName) +
                                      " proxy is closed or invalid (nativeRef " +
                                      std::to_string(handle) + ")");
 }
 
-void ProxyRegistry::destroy(JNIEnv* env, ProxyKind kind, jlong handle) noexcept {
+void ProxyRegistry::destroyOf(JNIEnv* env, Kind kind, jlong handle) noexcept {
   Handle freed{kind, nullptr, nullptr};
   {
     std::unique_lock<std::shared_mutex> lock(mutex_);
@@ -105,3 +105,5 @@ size_t ProxyRegistry::size() const {
   std::shared_lock<std::shared_mutex> lock(mutex_);
   return handles_.size();
 }
+
+}  // namespace jnisupport

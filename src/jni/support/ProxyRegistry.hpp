@@ -22,17 +22,36 @@
 #include <map>
 #include <memory>
 #include <shared_mutex>
+#include <string>
+#include <typeindex>
 #include <unordered_map>
 #include <utility>
 
-#include "jni/JavaClasses.hpp"
+#include "jni/support/ClassLookup.hpp"
 #include "jni/support/LocalRef.hpp"
 
-// Which interface a proxy stands for; a handle works only for its own kind.
-enum class ProxyKind {
-  LIST_IMPORTANT_POINTS,
-  TRANSPORTATION_CLASSIFIER,
-  TRIP_SCORE,
+namespace jnisupport {
+
+// The nested CppProxy class of an interface, made with its (long nativeRef)
+// constructor.
+struct ProxyClass {
+  jclass clazz = nullptr;
+  jmethodID constructor = nullptr;
+
+  ProxyClass() = default;
+  // The CppProxy of the interface class with this simple name in the library's
+  // package; its nativeRef field must be there too.
+  ProxyClass(ClassLookup& lookup, const std::string& interfaceName);
+};
+
+// java.lang.ref.WeakReference, through which the registry finds a live proxy.
+struct WeakReferenceClass {
+  jclass clazz = nullptr;
+  jmethodID constructor = nullptr;  // (Object referent)
+  jmethodID get = nullptr;
+
+  WeakReferenceClass() = default;
+  explicit WeakReferenceClass(ClassLookup& lookup);
 };
 
 class ProxyRegistry {
@@ -42,34 +61,48 @@ class ProxyRegistry {
   // The Java proxy of object: the one already wrapping it while that proxy
   // lives, or a new proxy of proxyClass over a new handle. A null object gives
   // a null reference.
-  LocalRef<jobject> toJava(JNIEnv* env, const JavaClasses& java, ProxyKind kind,
-                           const JavaClasses::ProxyClass& proxyClass, std::shared_ptr<void> object);
-
-  // A share of the object behind handle, which must be a live handle of kind.
   template <typename Interface>
-  std::shared_ptr<Interface> object(ProxyKind kind, jlong handle) const {
-    return std::static_pointer_cast<Interface>(objectOf(kind, handle));
+  LocalRef<jobject> toJava(JNIEnv* env, const ProxyClass& proxyClass,
+                           std::shared_ptr<Interface> object) {
+    return toJavaOf(env, typeid(Interface), proxyClass, std::move(object));
   }
 
-  // Frees handle; anything that is not a live handle of kind is ignored.
-  void destroy(JNIEnv* env, ProxyKind kind, jlong handle) noexcept;
+  // A share of the object behind handle, which must be a live handle made for
+  // Interface; interfaceName names it in the IllegalStateException otherwise.
+  template <typename Interface>
+  std::shared_ptr<Interface> object(jlong handle, const char* interfaceName) const {
+    return std::static_pointer_cast<Interface>(objectOf(typeid(Interface), interfaceName, handle));
+  }
+
+  // Frees handle; anything that is not a live handle made for Interface is
+  // ignored.
+  template <typename Interface>
+  void destroy(JNIEnv* env, jlong handle) noexcept {
+    destroyOf(env, typeid(Interface), handle);
+  }
 
   // How many handles are live.
   size_t size() const;
 
  private:
+  using Kind = std::type_index;
   struct Handle {
-    ProxyKind kind;
+    Kind kind;
     std::shared_ptr<void> object;
     jobject weakProxy;  // global reference to a WeakReference to the proxy; null while made
   };
 
   ProxyRegistry() = default;
 
-  std::shared_ptr<void> objectOf(ProxyKind kind, jlong handle) const;
+  LocalRef<jobject> toJavaOf(JNIEnv* env, Kind kind, const ProxyClass& proxyClass,
+                             std::shared_ptr<void> object);
+  std::shared_ptr<void> objectOf(Kind kind, const char* interfaceName, jlong handle) const;
+  void destroyOf(JNIEnv* env, Kind kind, jlong handle) noexcept;
 
   mutable std::shared_mutex mutex_;
   std::unordered_map<jlong, Handle> handles_;
-  std::map<std::pair<ProxyKind, const void*>, jlong> handleOfObject_;
+  std::map<std::pair<Kind, const void*>, jlong> handleOfObject_;
   jlong lastHandle_ = 0;
 };
+
+}  // namespace jnisupport

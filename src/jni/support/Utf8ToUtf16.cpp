@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <cstdint>
 
+namespace jnisupport {
+
 namespace {
 
 constexpr char16_t REPLACEMENT = u'\uFFFD';
@@ -86,3 +88,5 @@ std::u16string utf8ToUtf16(std::string_view utf8) {
   }
   return out;
 }
+
+}  // namespace jnisupport

@@ -7,9 +7,13 @@
 #include <string>
 #include <string_view>
 
+namespace jnisupport {
+
 // The UTF-16 text of utf8 up to its first NUL byte. Characters outside the
 // basic plane become surrogate pairs. Every byte that does not belong to a
 // well-formed sequence (stray continuation bytes, overlong forms, encoded
 // surrogates, values above U+10FFFF, a sequence cut short) becomes one U+FFFD
 // per maximal ill-formed part, as Unicode recommends.
 std::u16string utf8ToUtf16(std::string_view utf8);
+
+}  // namespace jnisupport

@@ -3,7 +3,7 @@ package com.razazozovu.postprocess.gen;
 import java.util.ArrayList;
 
 /**
- * Natives of the test-only JNI library (tests/jni/TestOnlyNatives.cpp): the binding's own code
+ * Natives of the test-only JNI library (tests/jni_test_library/TestOnlyNatives.cpp): the binding's own code
  * driven along paths that no public method reaches.
  */
 final class BindingTestNatives {

@@ -1,6 +1,4 @@
 // Native methods of com.razazozovu.postprocess.gen.ListImportantPointsInterface.
-#include <utility>
-
 #include "important_points/ListImportantPoints.hpp"
 #include "jni/NativeListImportantPointsInterface.hpp"
 #include "jni/NativeRequests.hpp"

@@ -5,7 +5,7 @@
 # user, the README's two commands:
 #
 #   scripts/demo.sh
-#   RAZ_PRESETS=release RAZ_SKIP_FUZZ=1 scripts/test.sh
+#   RAZ_PRESETS=release RAZ_SKIP_FUZZ=1 RAZ_SKIP_STYLE=1 scripts/test.sh
 #
 # Fails when either fails. Needs root (debootstrap, chroot, mounts) and the
 # network to the Debian mirror.
@@ -136,5 +136,5 @@ run_in_root() {
   echo "=== fresh machine: $* passed in $((SECONDS - step)) s"
 }
 run_in_root scripts/demo.sh
-run_in_root RAZ_PRESETS=release RAZ_SKIP_FUZZ=1 scripts/test.sh
+run_in_root RAZ_PRESETS=release RAZ_SKIP_FUZZ=1 RAZ_SKIP_STYLE=1 scripts/test.sh
 echo "=== fresh machine: the README's commands pass, $((SECONDS - started)) s in all"

@@ -6,7 +6,7 @@
 set -euo pipefail
 
 packages=(
-  cmake ninja-build g++ clang-14 lld-14 libclang-rt-14-dev
+  cmake ninja-build g++ clang-14 lld-14 libclang-rt-14-dev clang-format-14 clang-tidy-14
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   openjdk-17-jdk-headless junit5
   proguard-cli

@@ -4,11 +4,19 @@
 # (ThreadSanitizer: only the library and the suites that run threads, any
 # report fails) and arm64 (aarch64 cross build, C++ suite under qemu-aarch64);
 # then runs every fuzz target for a bounded time (scripts/fuzz.sh;
-# RAZ_SKIP_FUZZ=1 leaves it out).
+# RAZ_SKIP_FUZZ=1 leaves it out). Style comes first and last: clang-format
+# before building, clang-tidy once the release configuration has its compile
+# commands (RAZ_SKIP_STYLE=1 leaves both out).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 scripts/install-deps.sh
+
+style=$([[ "${RAZ_SKIP_STYLE:-0}" == 1 ]] && echo 0 || echo 1)
+if ((style)); then
+  echo "=== style: clang-format"
+  scripts/format.sh --check
+fi
 
 presets=(${RAZ_PRESETS:-release asan tsan arm64})
 for preset in "${presets[@]}"; do
@@ -20,6 +28,12 @@ for preset in "${presets[@]}"; do
   ctest --preset "$preset"
   echo "=== ${preset}: done in $((SECONDS - started)) s"
 done
+
+if ((style)); then
+  started=$SECONDS
+  scripts/tidy.sh
+  echo "=== tidy: done in $((SECONDS - started)) s"
+fi
 
 if [[ "${RAZ_SKIP_FUZZ:-0}" != 1 ]]; then
   started=$SECONDS

@@ -21,7 +21,8 @@ template <typename Int, typename Float>
 constexpr Int truncateSaturating(Float x) {
   static_assert(std::is_integral_v<Int> && std::is_signed_v<Int>, "signed integers only");
   static_assert(std::is_floating_point_v<Float>, "floating-point input only");
-  if (x != x) return 0;  // NaN
+  // NaN, the one value unequal to itself (std::isnan is not constexpr).
+  if (x != x) return 0;  // NOLINT(misc-redundant-expression)
   // -2^(bits-1) is exact in every floating type; 2^(bits-1) is the first value
   // above the range.
   constexpr Float lowest = static_cast<Float>(std::numeric_limits<Int>::min());

@@ -29,5 +29,7 @@ std::vector<int64_t> DistanceCalculator::calcDistances(const std::vector<RoadEve
 bool DistanceCalculator::isAdaptive() const { return false; }
 
 double DistanceCalculator::elapsedSeconds(const RoadEventPoint& a, const RoadEventPoint& b) {
-  return static_cast<double>(saturatingDifference(b.time, a.time) / kMillisecondsPerSecond);
+  // Whole seconds: the milliseconds left over are dropped.
+  const int64_t wholeSeconds = saturatingDifference(b.time, a.time) / kMillisecondsPerSecond;
+  return static_cast<double>(wholeSeconds);
 }

@@ -64,7 +64,7 @@ class RAZAZOZOVU_EXPORT DistanceCalculator {
     distances.reserve(list.size() - 1);
     for (size_t i = 0; i + 1 < list.size(); ++i) {
       if (i % 2 == 1 && !everySegment) {
-        distances.push_back(kNotMeasured);
+        distances.push_back(NOT_MEASURED);
         continue;
       }
       const uint32_t endIndex = list[i + 1].index;
@@ -73,5 +73,5 @@ class RAZAZOZOVU_EXPORT DistanceCalculator {
     return distances;
   }
 
-  static constexpr int64_t kNotMeasured = -1;
+  static constexpr int64_t NOT_MEASURED = -1;
 };

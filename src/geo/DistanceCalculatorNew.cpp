@@ -66,7 +66,7 @@ DistanceCalculatorNew::Estimate DistanceCalculatorNew::estimate(const RoadEventP
   const double bySpeed = dt * speed;
   const double straight = distanceEarth(a.lat, a.lng, b.lat, b.lng);
   if (bySpeed / straight > kSpeedToStraightRatioLimit) {
-    return {numeric::truncateToInt64(bySpeed), kBySpeed};
+    return {numeric::truncateToInt64(bySpeed), BY_SPEED};
   }
-  return {numeric::truncateToInt64(straight * coef), kByCoefficient};
+  return {numeric::truncateToInt64(straight * coef), BY_COEFFICIENT};
 }

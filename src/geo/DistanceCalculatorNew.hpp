@@ -6,7 +6,7 @@
 // Settings are read at every call. Conversions are those of DistanceCalculator.
 //
 // Every three-argument calcDistance appends one flag to the segment kinds:
-// kBySpeed (1) when the speed-based estimate was chosen, kByCoefficient (0)
+// BY_SPEED (1) when the speed-based estimate was chosen, BY_COEFFICIENT (0)
 // otherwise. The record is guarded by a mutex, so one calculator may measure
 // for several threads at once (all facades share one); the estimates
 // themselves use no shared state.
@@ -20,8 +20,8 @@
 
 class RAZAZOZOVU_EXPORT DistanceCalculatorNew : public DistanceCalculator {
  public:
-  static constexpr int16_t kByCoefficient = 0;
-  static constexpr int16_t kBySpeed = 1;
+  static constexpr int16_t BY_COEFFICIENT = 0;
+  static constexpr int16_t BY_SPEED = 1;
 
   DistanceCalculatorNew() = default;
   // Copies the other calculator's record as it stands.
@@ -43,7 +43,7 @@ class RAZAZOZOVU_EXPORT DistanceCalculatorNew : public DistanceCalculator {
  protected:
   struct Estimate {
     int64_t distance;  // metres
-    int16_t kind;      // kBySpeed or kByCoefficient
+    int16_t kind;      // BY_SPEED or BY_COEFFICIENT
   };
   // The rule itself; touches no member.
   static Estimate estimate(const razazozovu::RoadEventPoint& a, const razazozovu::RoadEventPoint& b,

@@ -58,7 +58,7 @@ double distance(Offset a, Offset b) { return length({b.east - a.east, b.north - 
 class EastScale {
  public:
   double at(double lat) {
-    if (!(std::fabs(lat - scaleLat) <= kLatitudeStep)) {
+    if (!(std::fabs(lat - scaleLat) <= LATITUDE_STEP)) {
       scaleLat = lat;
       metresPerDegree = kMetresPerDegree * std::cos(lat * kPi / 180.0);
     }
@@ -66,7 +66,7 @@ class EastScale {
   }
 
  private:
-  static constexpr double kLatitudeStep = 0.01;
+  static constexpr double LATITUDE_STEP = 0.01;
   double scaleLat = std::numeric_limits<double>::quiet_NaN();
   double metresPerDegree = 0.0;
 };

@@ -7,9 +7,9 @@
 
 namespace {
 
-constexpr float MS_PER_HOUR = 3600000.0f;
+constexpr float kMsPerHour = 3600000.0f;
 // Score of a record's first evaluation after a restart.
-constexpr float FIRST_EVALUATION_SCORE = 100.0f;
+constexpr float kFirstEvaluationScore = 100.0f;
 
 }  // namespace
 
@@ -59,7 +59,7 @@ int32_t Occurrence::calcScore(int32_t start, int32_t now) {
   const int32_t elapsedMs = numeric::wrapToInt32(static_cast<int64_t>(now) - start);
   // An evaluation at the trip's first millisecond has no rate: it counts as 0
   // events per hour rather than dividing by zero.
-  const float perHour = elapsedMs == 0 ? 0.0f : MS_PER_HOUR / static_cast<float>(elapsedMs);
+  const float perHour = elapsedMs == 0 ? 0.0f : kMsPerHour / static_cast<float>(elapsedMs);
   startNewPeriod(0);
   ratePerHour = perHour * static_cast<float>(totalCount);
   // The rate stops at the cap. Assigning the cap, rather than subtracting the
@@ -67,7 +67,7 @@ int32_t Occurrence::calcScore(int32_t start, int32_t now) {
   // rate - (rate - cap) would round to 0 in single precision.
   if (ratePerHour - maxRatePerHour > 0.0f) ratePerHour = maxRatePerHour;
   if (periodIndex == 0) {
-    score = FIRST_EVALUATION_SCORE;
+    score = kFirstEvaluationScore;
   } else {
     avgScore = static_cast<float>(totalCount) * avgSlope / static_cast<float>(periodIndex) +
                static_cast<float>(avgBase);

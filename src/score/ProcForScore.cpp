@@ -5,9 +5,9 @@
 
 namespace {
 
-constexpr int32_t HARD_BRAKE_KIND = 2;
-constexpr int32_t CHANGE_INSPEED_KIND = 3;
-constexpr int32_t HARD_CORNERING_KIND = 5;
+constexpr int32_t kHardBrakeKind = 2;
+constexpr int32_t kChangeInspeedKind = 3;
+constexpr int32_t kHardCorneringKind = 5;
 
 }  // namespace
 
@@ -18,17 +18,17 @@ int32_t ProcForScore::getLevel(bool newPeriod, double magnitude, int32_t kind) {
   double threshold;
   double step;
   switch (kind) {
-    case HARD_BRAKE_KIND:
+    case kHardBrakeKind:
       record = &Occurrence::HARD_BRAKE;
       threshold = 0.4;
       step = 0.4;
       break;
-    case CHANGE_INSPEED_KIND:
+    case kChangeInspeedKind:
       record = &Occurrence::CHANGE_INSPEED;
       threshold = 0.4;
       step = 1.0;
       break;
-    case HARD_CORNERING_KIND:
+    case kHardCorneringKind:
       record = &Occurrence::HARD_CORNERING;
       threshold = 2.2;
       step = 0.48;

@@ -12,7 +12,7 @@ class RAZAZOZOVU_EXPORT DivideSpanningPointsAlgorithm : public SimpleSpanningPoi
  public:
   // Stores the configuration unchecked; maxPointsCount is their product,
   // saturating at the int32 limits.
-  DivideSpanningPointsAlgorithm(int32_t pointsInRequest, int32_t maxRequestCount);
+  DivideSpanningPointsAlgorithm(int32_t pointsPerRequest, int32_t requestCount);
 
   // The simple selection of points; the configuration is not consulted.
   std::vector<IndexPoint> getSpanningPoints(

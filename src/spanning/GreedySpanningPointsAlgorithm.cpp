@@ -117,10 +117,10 @@ class LayerSorter {
 };
 
 // Spacing candidates between two resume points of the walk.
-constexpr size_t RESUME_INTERVAL = 256;
+constexpr size_t kResumeInterval = 256;
 
 // A place to resume the walk: the sorter as it was just before the spacing
-// candidate numbered k * RESUME_INTERVAL, which stands at position.
+// candidate numbered k * kResumeInterval, which stands at position.
 struct ResumePoint {
   LayerSorter sorter;
   size_t position;
@@ -234,11 +234,11 @@ std::vector<size_t> spacingPositionsOf(const std::vector<RoadEventPoint>& points
       positions.push_back(positions.back());  // chosen twice
       continue;
     }
-    const size_t block = wanted / RESUME_INTERVAL;
-    if (block < resumePoints.size() && block * RESUME_INTERVAL > number) {
+    const size_t block = wanted / kResumeInterval;
+    if (block < resumePoints.size() && block * kResumeInterval > number) {
       sorter = resumePoints[block].sorter;
       position = resumePoints[block].position;
-      number = block * RESUME_INTERVAL;
+      number = block * kResumeInterval;
     }
     // The first pass numbered the same walk, so wanted is met before the end.
     for (; position < points.size(); ++position) {
@@ -297,7 +297,7 @@ LayerPlan planLayers(const std::vector<RoadEventPoint>& points, const EdgeZones&
   LayerSorter sorter(edge, zones.tailStart, lookBack);
   LayerSorter before = sorter;  // kept only while the next resume point is sought
   for (size_t position = 0; position < points.size(); ++position) {
-    if (spacingCount % RESUME_INTERVAL == 0) before = sorter;
+    if (spacingCount % kResumeInterval == 0) before = sorter;
     switch (sorter.layerOf(points[position], position)) {
       case LayerSorter::Layer::EDGE:
         plan.layeredPositions.push_back(position);
@@ -307,7 +307,7 @@ LayerPlan planLayers(const std::vector<RoadEventPoint>& points, const EdgeZones&
         ++plan.corneringCount;
         break;
       case LayerSorter::Layer::SPACING:
-        if (spacingCount % RESUME_INTERVAL == 0) resumePoints.push_back({before, position});
+        if (spacingCount % kResumeInterval == 0) resumePoints.push_back({before, position});
         ++spacingCount;
         break;
       case LayerSorter::Layer::NONE:

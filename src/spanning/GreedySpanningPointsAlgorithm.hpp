@@ -57,7 +57,7 @@ class RAZAZOZOVU_EXPORT GreedySpanningPointsAlgorithm : public SimpleSpanningPoi
  public:
   // Stores the configuration unchecked; maxPointsCount is their product,
   // saturating at the int32 limits.
-  GreedySpanningPointsAlgorithm(int32_t pointsInRequest, int32_t maxRequestCount);
+  GreedySpanningPointsAlgorithm(int32_t pointsPerRequest, int32_t requestCount);
 
   std::vector<IndexPoint> getSpanningPoints(
       const std::vector<razazozovu::RoadEventPoint>& points) override;

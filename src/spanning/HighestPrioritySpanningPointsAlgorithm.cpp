@@ -19,16 +19,16 @@ using razazozovu::TripDirectionSettings;
 
 namespace {
 
-constexpr int32_t EVENT_PRIORITY = 2;
-constexpr int32_t CORNERING_PRIORITY = 3;
-constexpr int32_t GPS_FIX_PRIORITY = 0;
+constexpr int32_t kEventPriority = 2;
+constexpr int32_t kCorneringPriority = 3;
+constexpr int32_t kGpsFixPriority = 0;
 // Added to the neighbour bonus by an invalid point of that type.
-constexpr int32_t INVALID_CORNERING_BONUS = 3;
-constexpr int32_t INVALID_EVENT_BONUS = 2;
+constexpr int32_t kInvalidCorneringBonus = 3;
+constexpr int32_t kInvalidEventBonus = 2;
 // The bonus grows only while it is below this (so it never exceeds 12).
-constexpr int32_t BONUS_GROWTH_LIMIT = 10;
+constexpr int32_t kBonusGrowthLimit = 10;
 // One priority step outweighs any speed below 1000 m/s in the key.
-constexpr int64_t PRIORITY_KEY_WEIGHT = 1000;
+constexpr int64_t kPriorityKeyWeight = 1000;
 
 // Whether position i of n lies in an edge zone: the first edge positions or
 // the last edge - 1 positions.
@@ -42,9 +42,9 @@ bool isInEdgeZone(size_t i, size_t n, int32_t edge) {
 int32_t recordedPriority(PointType type, int32_t bonus, bool inEdgeZone) {
   switch (type) {
     case PointType::EVENT:
-      return EVENT_PRIORITY;
+      return kEventPriority;
     case PointType::CORNERING:
-      return CORNERING_PRIORITY + bonus;
+      return kCorneringPriority + bonus;
     case PointType::GPS_FIX:
       break;
   }
@@ -55,9 +55,9 @@ int32_t recordedPriority(PointType type, int32_t bonus, bool inEdgeZone) {
 int32_t invalidPointBonus(PointType type) {
   switch (type) {
     case PointType::EVENT:
-      return INVALID_EVENT_BONUS;
+      return kInvalidEventBonus;
     case PointType::CORNERING:
-      return INVALID_CORNERING_BONUS;
+      return kInvalidCorneringBonus;
     case PointType::GPS_FIX:
       break;
   }
@@ -128,7 +128,7 @@ std::string joinDecimal(const std::vector<Int>& values) {
 }  // namespace
 
 int32_t HighestPrioritySpanningPointsAlgorithm::PriorityComparator::key(const IndexPoint& x) {
-  const auto weighted = static_cast<double>(PRIORITY_KEY_WEIGHT * x.priority);
+  const auto weighted = static_cast<double>(kPriorityKeyWeight * x.priority);
   return numeric::truncateToInt32(x.latLng.speed + weighted);
 }
 
@@ -162,7 +162,7 @@ void HighestPrioritySpanningPointsAlgorithm::getPriorityPointsList(
   for (size_t i = 0; i < n; ++i) {
     const RoadEventPoint& p = points[i];
     if (!spanning::isValidPoint(p)) {
-      if (bonus < BONUS_GROWTH_LIMIT) bonus += invalidPointBonus(p.mtype);
+      if (bonus < kBonusGrowthLimit) bonus += invalidPointBonus(p.mtype);
       continue;
     }
     // A repeat of the trip point just before, valid or not, adds nothing and
@@ -220,13 +220,13 @@ std::vector<IndexPoint> HighestPrioritySpanningPointsAlgorithm::getSpanningPoint
 int32_t HighestPrioritySpanningPointsAlgorithm::getPointPriority(const RoadEventPoint& point) {
   switch (point.mtype) {
     case PointType::EVENT:
-      return EVENT_PRIORITY;
+      return kEventPriority;
     case PointType::CORNERING:
-      return CORNERING_PRIORITY;
+      return kCorneringPriority;
     case PointType::GPS_FIX:
       break;
   }
-  return GPS_FIX_PRIORITY;
+  return kGpsFixPriority;
 }
 
 int32_t HighestPrioritySpanningPointsAlgorithm::getPriorityByNeighbour(

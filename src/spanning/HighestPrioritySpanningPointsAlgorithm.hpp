@@ -38,7 +38,7 @@ class RAZAZOZOVU_EXPORT HighestPrioritySpanningPointsAlgorithm
 
   // Throws std::logic_error "points in request too small" when pointsInRequest
   // < 2, else "max request count too small" when maxRequestCount <= 0.
-  HighestPrioritySpanningPointsAlgorithm(int32_t pointsInRequest, int32_t maxRequestCount);
+  HighestPrioritySpanningPointsAlgorithm(int32_t pointsPerRequest, int32_t requestLimit);
 
   // Ranked and trimmed when the trip has more than pointsInRequest points,
   // otherwise the simple selection (which leaves priorityPoints as it was).

@@ -20,11 +20,11 @@ using razazozovu::ZudediZaradSettings;
 namespace {
 
 // Fewer points give no evidence at all.
-constexpr size_t MIN_POINTS_FOR_EVIDENCE = 4;
+constexpr size_t kMinPointsForEvidence = 4;
 // Shares of the minimum-confidence setting.
-constexpr double PARTIAL_FIXES_WEIGHT = 0.4;
-constexpr double SUBWAY_OR_PLANE_WEIGHT = 0.6;
-constexpr double MOTION_ACTIVITY_CONFIDENCE = 1.0;
+constexpr double kPartialFixesWeight = 0.4;
+constexpr double kSubwayOrPlaneWeight = 0.6;
+constexpr double kMotionActivityConfidence = 1.0;
 
 struct SubwayCity {
   double lat;  // degrees
@@ -32,7 +32,7 @@ struct SubwayCity {
 };
 
 // Centres of the metropolitan areas with a subway, scanned in this order.
-constexpr std::array<SubwayCity, 11> subwayCities{{
+constexpr std::array<SubwayCity, 11> kSubwayCities{{
     {33.755, -84.39},          // Atlanta
     {39.283333, -76.533333},   // Baltimore
     {42.358055, -71.063611},   // Boston
@@ -70,16 +70,16 @@ std::vector<TransportationResult> PublicTransportation::classify(
   const double scale = ZudediZaradSettings::getMinConfidenceThreshold();
   double subwayConfidence = 0.0;
   double planeConfidence = 0.0;
-  if (points.size() >= MIN_POINTS_FOR_EVIDENCE && params.expectedGPSPointCount > 0) {
+  if (points.size() >= kMinPointsForEvidence && params.expectedGPSPointCount > 0) {
     const double partial =
-        hasPartialGPSFixes(points, params) ? PARTIAL_FIXES_WEIGHT * scale + 0.0 : 0.0;
-    subwayConfidence = isSubway(points) ? SUBWAY_OR_PLANE_WEIGHT * scale + partial : partial;
-    planeConfidence = isPlane(points) ? SUBWAY_OR_PLANE_WEIGHT * scale + partial : partial;
+        hasPartialGPSFixes(points, params) ? kPartialFixesWeight * scale + 0.0 : 0.0;
+    subwayConfidence = isSubway(points) ? kSubwayOrPlaneWeight * scale + partial : partial;
+    planeConfidence = isPlane(points) ? kSubwayOrPlaneWeight * scale + partial : partial;
   }
   return {
       {TransportationType::SUBWAY, subwayConfidence},
       {TransportationType::PLANE, planeConfidence},
-      {ZudediZaradSettings::getMotionActivity(), MOTION_ACTIVITY_CONFIDENCE},
+      {ZudediZaradSettings::getMotionActivity(), kMotionActivityConfidence},
   };
 }
 
@@ -101,7 +101,7 @@ bool PublicTransportation::hasPartialGPSFixes(const std::vector<RoadEventPoint>&
 
 bool PublicTransportation::isSubway(const std::vector<RoadEventPoint>& points) const {
   const int64_t threshold = ZudediZaradSettings::getSubwayDistanceThreshold();
-  for (const SubwayCity& city : subwayCities) {
+  for (const SubwayCity& city : kSubwayCities) {
     if (getDistance(city.lat, city.lng, points) < threshold) return true;
   }
   return false;

@@ -103,7 +103,7 @@ TEST(SharedAdaptiveCalculator, NoFlagOfASingleMeasurementIsLostAcrossThreads) {
   for (std::thread& worker : workers) worker.join();
 
   EXPECT_EQ(shared.getSegmentKinds(),
-            std::vector<int16_t>(kThreads * kCallsPerThread, DistanceCalculatorNew::kBySpeed));
+            std::vector<int16_t>(kThreads * kCallsPerThread, DistanceCalculatorNew::BY_SPEED));
 }
 
 }  // namespace

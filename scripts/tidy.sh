@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# Runs clang-tidy (the repository's .clang-tidy) over the library, the
+# simulation and the tools, with the release configuration's compile
+# commands. Any finding fails the run.
+#
+#   scripts/tidy.sh                 every source of src/, sim/ and tools/
+#   scripts/tidy.sh sim/Drive.cpp   the files given
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+build=build/release
+if [[ ! -f $build/compile_commands.json ]]; then
+  cmake --preset release >/dev/null
+fi
+if (($# > 0)); then
+  files=("$@")
+else
+  mapfile -t files < <(git ls-files 'src/*.cpp' 'sim/*.cpp' 'tools/*.cpp')
+fi
+jobs=$(nproc)
+echo "=== tidy: ${#files[@]} files, $jobs at a time"
+if printf '%s\n' "${files[@]}" |
+  xargs -P "$jobs" -n 4 clang-tidy-14 -p "$build" --quiet 2>/dev/null |
+  grep -E '(warning|error): ' | sort -u | tee /dev/stderr | grep -q .; then
+  echo "tidy: findings above" >&2
+  exit 1
+fi
+echo "tidy: no finding"

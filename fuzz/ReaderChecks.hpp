@@ -19,9 +19,8 @@ namespace readercheck {
 
 // "name: what" or "name:N: what" with N a line of the content (an error at
 // its very end may name the line after the last newline).
-inline void checkInputError(const trippost::InputError& error, const std::string& name,
-                            const std::string& content) {
-  const std::string message = error.what();
+inline void checkInputMessage(const std::string& message, const std::string& name,
+                              const std::string& content) {
   FUZZ_CHECK(message.compare(0, name.size() + 1, name + ":") == 0);
   size_t at = name.size() + 1;
   if (at < message.size() && message[at] == ' ') {
@@ -39,6 +38,11 @@ inline void checkInputError(const trippost::InputError& error, const std::string
   FUZZ_CHECK(message.compare(at, 2, ": ") == 0 && message.size() > at + 2);
   const size_t lines = static_cast<size_t>(std::count(content.begin(), content.end(), '\n')) + 1;
   FUZZ_CHECK(line >= 1 && line <= lines);
+}
+
+inline void checkInputError(const trippost::InputError& error, const std::string& name,
+                            const std::string& content) {
+  checkInputMessage(error.what(), name, content);
 }
 
 inline bool isPointType(razazozovu::PointType type) {

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <fstream>
 #include <limits>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <sstream>
 #include <stdexcept>
 #include <utility>
 
@@ -18,6 +20,9 @@ namespace {
 using nlohmann::json;
 
 constexpr double kCellMetres = 100.0;
+// A city's extract; the grid of cells grows with the square of the span.
+constexpr double kMaxSpanMetres = 100000.0;
+constexpr double kIndexStepMetres = 1000.0;
 
 struct ClassName {
   const char* highway;
@@ -43,10 +48,66 @@ constexpr ClassName kClasses[] = {
     {"service", RoadClass::SERVICE, false},
 };
 
-std::string tag(const json& tags, const char* key) {
-  const auto it = tags.find(key);
-  return it != tags.end() && it->is_string() ? it->get<std::string>() : std::string();
+// The string member `key` of an object; empty when missing or not a string.
+std::string stringOf(const json& object, const char* key) {
+  const auto it = object.find(key);
+  return it != object.end() && it->is_string() ? it->get<std::string>() : std::string();
 }
+
+std::string tag(const json& tags, const char* key) { return stringOf(tags, key); }
+
+// The line of the byte at `offset` (1 for the first line).
+size_t lineAt(const std::string& text, size_t offset) {
+  const auto end = text.begin() + static_cast<std::ptrdiff_t>(std::min(offset, text.size()));
+  return 1 + static_cast<size_t>(std::count(text.begin(), end, '\n'));
+}
+
+json parseJson(const std::string& text, const std::string& name) {
+  try {
+    return json::parse(text);
+  } catch (const json::parse_error& error) {
+    // The offset is one past the byte where parsing stopped.
+    const size_t offset = error.byte > 0 ? error.byte - 1 : 0;
+    throw std::runtime_error(name + ":" + std::to_string(lineAt(text, offset)) +
+                             ": not valid JSON");
+  } catch (const json::exception&) {
+    // A number beyond a double's range: the parser tells no position.
+    throw std::runtime_error(name + ": not valid JSON (a number out of range)");
+  }
+}
+
+// An osmtogeojson id, "way/123" or 123; 0 when there is none.
+int64_t osmIdOf(const json& feature, const json& tags) {
+  const auto it = feature.find("id");
+  if (it != feature.end() && it->is_number_integer()) return it->get<int64_t>();
+  const std::string id =
+      it != feature.end() && it->is_string() ? it->get<std::string>() : tag(tags, "@id");
+  return std::strtoll(id.substr(id.find('/') + 1).c_str(), nullptr, 10);
+}
+
+// "118.8 km".
+std::string kilometres(double metres) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.1f km", metres / 1000.0);
+  return text;
+}
+
+bool isGeoPosition(Vec2 lngLat) {
+  return lngLat.x >= -180.0 && lngLat.x <= 180.0 && lngLat.y >= -90.0 && lngLat.y <= 90.0;
+}
+
+// The extract's extent in degrees.
+struct Bounds {
+  double minLat = 90.0, maxLat = -90.0, minLng = 180.0, maxLng = -180.0;
+  void add(Vec2 lngLat) {
+    minLng = std::min(minLng, lngLat.x);
+    maxLng = std::max(maxLng, lngLat.x);
+    minLat = std::min(minLat, lngLat.y);
+    maxLat = std::max(maxLat, lngLat.y);
+  }
+  double middleLat() const { return (minLat + maxLat) / 2.0; }
+  double middleLng() const { return (minLng + maxLng) / 2.0; }
+};
 
 bool restricts(const std::string& access) { return access == "no" || access == "private"; }
 
@@ -64,7 +125,7 @@ double speedOf(const std::string& maxspeed) {
 bool readRoad(const json& feature, Road& road) {
   const json& geometry = feature.value("geometry", json::object());
   const json& tags = feature.value("properties", json::object());
-  if (!geometry.is_object() || !tags.is_object() || geometry.value("type", "") != "LineString")
+  if (!geometry.is_object() || !tags.is_object() || stringOf(geometry, "type") != "LineString")
     return false;
   const std::string highway = tag(tags, "highway");
   const auto known = std::find_if(std::begin(kClasses), std::end(kClasses),
@@ -80,8 +141,7 @@ bool readRoad(const json& feature, Road& road) {
                       !restricts(tag(tags, "motor_vehicle")) && !restricts(tag(tags, "motorcar"));
   road.maxSpeed = speedOf(tag(tags, "maxspeed"));
   road.name = tag(tags, "name");
-  const std::string id = feature.value("id", tag(tags, "@id"));
-  road.osmId = std::strtoll(id.substr(id.find('/') + 1).c_str(), nullptr, 10);
+  road.osmId = osmIdOf(feature, tags);
   const json& coordinates = geometry.value("coordinates", json::array());
   for (const json& c : coordinates) {
     if (c.is_array() && c.size() >= 2 && c[0].is_number() && c[1].is_number()) {
@@ -102,33 +162,44 @@ double distanceToPiece(Vec2 point, Vec2 a, Vec2 b, Vec2& nearest) {
 }  // namespace
 
 RoadNetwork RoadNetwork::read(const std::string& geojsonPath) {
-  std::ifstream in(geojsonPath);
+  std::ifstream in(geojsonPath, std::ios::binary);
   if (!in) throw std::runtime_error(geojsonPath + ": cannot open the road extract");
-  const json extract = json::parse(in, nullptr, false);
-  if (extract.is_discarded() || !extract.is_object() ||
-      extract.value("type", "") != "FeatureCollection" || !extract.contains("features") ||
-      !extract["features"].is_array()) {
-    throw std::runtime_error(geojsonPath + ": not a GeoJSON FeatureCollection");
+  std::ostringstream text;
+  text << in.rdbuf();
+  return parse(text.str(), geojsonPath);
+}
+
+RoadNetwork RoadNetwork::parse(const std::string& geojson, const std::string& name) {
+  const json extract = parseJson(geojson, name);
+  if (!extract.is_object() || stringOf(extract, "type") != "FeatureCollection" ||
+      !extract.contains("features") || !extract["features"].is_array()) {
+    throw std::runtime_error(name + ": not a GeoJSON FeatureCollection");
   }
   std::vector<Road> roads;
-  double minLat = 90.0, maxLat = -90.0, minLng = 180.0, maxLng = -180.0;
+  Bounds bounds;
+  size_t featureNumber = 0;
   for (const json& feature : extract["features"]) {
+    ++featureNumber;
     Road road;
     if (!feature.is_object() || !readRoad(feature, road)) continue;
     for (const Vec2& p : road.points) {
-      minLng = std::min(minLng, p.x);
-      maxLng = std::max(maxLng, p.x);
-      minLat = std::min(minLat, p.y);
-      maxLat = std::max(maxLat, p.y);
+      if (!isGeoPosition(p)) {
+        throw std::runtime_error(name + ": feature " + std::to_string(featureNumber) +
+                                 ": a coordinate outside longitude -180..180, latitude -90..90");
+      }
+      bounds.add(p);
     }
     roads.push_back(std::move(road));
   }
-  if (roads.empty()) throw std::runtime_error(geojsonPath + ": no road a car may use");
-  const LocalFrame frame((minLat + maxLat) / 2.0, (minLng + maxLng) / 2.0);
+  if (roads.empty()) throw std::runtime_error(name + ": no road a car may use");
+  const LocalFrame frame(bounds.middleLat(), bounds.middleLng());
   for (Road& road : roads) {
     for (Vec2& p : road.points) p = frame.toLocal({p.y, p.x});
   }
-  return RoadNetwork(frame, std::move(roads));
+  RoadNetwork network(frame, std::move(roads));
+  network.checkSpan(name);
+  network.indexPieces();
+  return network;
 }
 
 RoadNetwork::RoadNetwork(LocalFrame frame, std::vector<Road> roads)
@@ -142,27 +213,51 @@ RoadNetwork::RoadNetwork(LocalFrame frame, std::vector<Road> roads)
       high_ = {std::max(high_.x, p.x), std::max(high_.y, p.y)};
     }
   }
-  columns_ = numeric::truncateToInt32((high_.x - low_.x) / kCellMetres) + 1;
-  rows_ = numeric::truncateToInt32((high_.y - low_.y) / kCellMetres) + 1;
+}
+
+void RoadNetwork::checkSpan(const std::string& name) const {
+  const double span = std::max(high_.x - low_.x, high_.y - low_.y);
+  if (!(span <= kMaxSpanMetres)) {
+    throw std::runtime_error(name + ": the roads span " + kilometres(span) +
+                             "; an extract may span at most " + kilometres(kMaxSpanMetres));
+  }
+}
+
+void RoadNetwork::indexPieces() {
+  columns_ = cellColumn(high_.x) + 1;
+  rows_ = cellRow(high_.y) + 1;
   cells_.resize(static_cast<size_t>(columns_) * static_cast<size_t>(rows_));
   for (int r = 0; r < static_cast<int>(roads_.size()); ++r) {
     const std::vector<Vec2>& points = roads_[static_cast<size_t>(r)].points;
-    for (size_t k = 0; k + 1 < points.size(); ++k) {
-      const auto column = [&](double x) {
-        return numeric::truncateToInt32((x - low_.x) / kCellMetres);
-      };
-      const auto row = [&](double y) {
-        return numeric::truncateToInt32((y - low_.y) / kCellMetres);
-      };
-      const Vec2 a = points[k];
-      const Vec2 b = points[k + 1];
-      for (int c = column(std::min(a.x, b.x)); c <= column(std::max(a.x, b.x)); ++c) {
-        for (int w = row(std::min(a.y, b.y)); w <= row(std::max(a.y, b.y)); ++w) {
-          cells_[cellIndex(c, w)].push_back({r, k});
-        }
+    for (size_t k = 0; k + 1 < points.size(); ++k) indexPiece({r, k}, points[k], points[k + 1]);
+  }
+}
+
+// A piece goes into every cell of its bounding box; a long one is walked in
+// steps of at most kIndexStepMetres, each step's box apart, so a diagonal
+// piece costs cells in proportion to its length, not to its length squared.
+void RoadNetwork::indexPiece(Piece piece, Vec2 a, Vec2 b) {
+  const int steps = numeric::truncateToInt32(std::ceil(distance(a, b) / kIndexStepMetres));
+  Vec2 from = a;
+  for (int step = 1; step <= std::max(steps, 1); ++step) {
+    const Vec2 to = step >= steps ? b : a + (b - a) * (static_cast<double>(step) / steps);
+    for (int c = cellColumn(std::min(from.x, to.x)); c <= cellColumn(std::max(from.x, to.x)); ++c) {
+      for (int w = cellRow(std::min(from.y, to.y)); w <= cellRow(std::max(from.y, to.y)); ++w) {
+        std::vector<Piece>& cell = cells_[cellIndex(c, w)];
+        if (cell.empty() || cell.back().road != piece.road || cell.back().piece != piece.piece)
+          cell.push_back(piece);
       }
     }
+    from = to;
   }
+}
+
+int RoadNetwork::cellColumn(double x) const {
+  return numeric::truncateToInt32((x - low_.x) / kCellMetres);
+}
+
+int RoadNetwork::cellRow(double y) const {
+  return numeric::truncateToInt32((y - low_.y) / kCellMetres);
 }
 
 size_t RoadNetwork::cellIndex(int column, int row) const {

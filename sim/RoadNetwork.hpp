@@ -53,9 +53,14 @@ struct RoadPosition {
 
 class RoadNetwork {
  public:
-  // Throws std::runtime_error naming the file when it cannot be read or is
-  // not a GeoJSON FeatureCollection, or holds no road a car may use.
+  // Throws std::runtime_error naming the file ("path: what", or
+  // "path:line: what" for a JSON syntax error) when it cannot be read, is not
+  // a GeoJSON FeatureCollection, holds no road a car may use, a coordinate
+  // outside longitude -180..180 or latitude -90..90, or roads spanning more
+  // than 100 km.
   static RoadNetwork read(const std::string& geojsonPath);
+  // The same from the file's content; `name` stands for the file in messages.
+  static RoadNetwork parse(const std::string& geojson, const std::string& name);
 
   const LocalFrame& frame() const { return frame_; }
   const std::vector<Road>& roads() const { return roads_; }
@@ -77,6 +82,11 @@ class RoadNetwork {
     size_t piece;
   };
   RoadNetwork(LocalFrame frame, std::vector<Road> roads);
+  void checkSpan(const std::string& name) const;
+  void indexPieces();
+  void indexPiece(Piece piece, Vec2 a, Vec2 b);
+  int cellColumn(double x) const;
+  int cellRow(double y) const;
   // Pieces of roads in the cells a square around `point` touches.
   std::vector<Piece> piecesNear(Vec2 point, double radius) const;
   size_t cellIndex(int column, int row) const;

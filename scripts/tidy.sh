@@ -8,6 +8,10 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+if ! command -v clang-tidy-14 >/dev/null; then
+  echo "tidy: clang-tidy-14 is missing; run scripts/install-deps.sh" >&2
+  exit 2
+fi
 build=build/release
 if [[ ! -f $build/compile_commands.json ]]; then
   cmake --preset release >/dev/null
@@ -19,10 +23,13 @@ else
 fi
 jobs=$(nproc)
 echo "=== tidy: ${#files[@]} files, $jobs at a time"
-if printf '%s\n' "${files[@]}" |
+# clang-tidy exits non-zero on a finding; what counts is the findings printed.
+findings=$(printf '%s\n' "${files[@]}" |
   xargs -P "$jobs" -n 4 clang-tidy-14 -p "$build" --quiet 2>/dev/null |
-  grep -E '(warning|error): ' | sort -u | tee /dev/stderr | grep -q .; then
-  echo "tidy: findings above" >&2
+  grep -E '(warning|error): ' | sort -u || true)
+if [[ -n $findings ]]; then
+  echo "$findings" >&2
+  echo "tidy: $(wc -l <<<"$findings") findings" >&2
   exit 1
 fi
 echo "tidy: no finding"

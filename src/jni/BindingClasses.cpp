@@ -30,7 +30,7 @@ using jnisupport::CachedClass;
 
 // Every class info the conversions and proxies read. A new marshalled type
 // adds its JavaInfo here.
-constexpr jnisupport::ClassLoader CLASS_LOADERS[] = {
+constexpr jnisupport::ClassLoader kClassLoaders[] = {
     &CachedClass<jnisupport::ArrayListClass>::load,
     &CachedClass<jnisupport::BoxedLong::JavaInfo>::load,
     &CachedClass<jnisupport::BoxedDouble::JavaInfo>::load,
@@ -53,7 +53,7 @@ constexpr jnisupport::ClassLoader CLASS_LOADERS[] = {
 }  // namespace
 
 void loadBindingClasses(JNIEnv* env, const std::string& packagePath) noexcept {
-  jnisupport::LoadedClasses::load(env, packagePath, CLASS_LOADERS, std::size(CLASS_LOADERS));
+  jnisupport::LoadedClasses::load(env, packagePath, kClassLoaders, std::size(kClassLoaders));
 }
 
 void unloadBindingClasses(JNIEnv* env) noexcept { jnisupport::LoadedClasses::unload(env); }

@@ -9,7 +9,7 @@
 namespace djinni_generated {
 
 // Slash-separated path of the package the library's Java classes live in.
-constexpr const char* PACKAGE_PATH = "com/razazozovu/postprocess/gen";
+constexpr const char* kPackagePath = "com/razazozovu/postprocess/gen";
 
 // Looks up every class info of the list, the library's own classes in the
 // package at packagePath. A failed lookup leaves its Java exception pending

@@ -15,10 +15,10 @@ namespace {
 // The Java helper writes each point as five longs, the native record's fields
 // in order (doubles as their bits, the point type's ordinal in the low half of
 // the last): the record's own bytes on a little-endian machine.
-constexpr jint FIELDS_PER_POINT = 5;
+constexpr jint kFieldsPerPoint = 5;
 using Point = razazozovu::RoadEventPoint;
 static_assert(std::is_trivially_copyable_v<Point> && std::is_standard_layout_v<Point>);
-static_assert(sizeof(Point) == FIELDS_PER_POINT * sizeof(jlong));
+static_assert(sizeof(Point) == kFieldsPerPoint * sizeof(jlong));
 static_assert(offsetof(Point, lat) == 0 && offsetof(Point, lng) == 8 &&
               offsetof(Point, time) == 16 && offsetof(Point, speed) == 24 &&
               offsetof(Point, mtype) == 32);
@@ -73,7 +73,7 @@ bool NativeRoadEventPoint::toCppAll(JNIEnv* env, jobject list, std::vector<CppTy
   JavaException::throwIfPending(env);
   if (size <= 0) return true;
   const jint run = std::min(size, RUN);
-  LocalRef<jlongArray> fields(env, env->NewLongArray(FIELDS_PER_POINT * run));
+  LocalRef<jlongArray> fields(env, env->NewLongArray(kFieldsPerPoint * run));
   if (!fields) JavaException::throwPending(env, "NewLongArray");
 
   values.resize(static_cast<size_t>(size));
@@ -89,7 +89,7 @@ bool NativeRoadEventPoint::toCppAll(JNIEnv* env, jobject list, std::vector<CppTy
     }
     // The run's fields are the records' bytes (see the layout checks above):
     // copied straight into the trip. In range, so this cannot raise.
-    env->GetLongArrayRegion(fields.get(), 0, FIELDS_PER_POINT * count,
+    env->GetLongArrayRegion(fields.get(), 0, kFieldsPerPoint * count,
                             reinterpret_cast<jlong*>(values.data() + from));
   }
   return true;

@@ -11,7 +11,7 @@ extern "C" {
 JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void*) {
   JNIEnv* env = nullptr;
   if (vm->GetEnv(reinterpret_cast<void**>(&env), JNI_VERSION_1_6) == JNI_OK) {
-    djinni_generated::loadBindingClasses(env, djinni_generated::PACKAGE_PATH);
+    djinni_generated::loadBindingClasses(env, djinni_generated::kPackagePath);
   }
   return JNI_VERSION_1_6;
 }

@@ -7,7 +7,7 @@ namespace jnisupport {
 
 namespace {
 
-constexpr char16_t REPLACEMENT = u'\uFFFD';
+constexpr char16_t kReplacement = u'\uFFFD';
 
 // Length of the sequence a lead byte starts, 0 for a byte that cannot start one.
 size_t sequenceLength(uint8_t lead) {
@@ -64,7 +64,7 @@ std::u16string utf8ToUtf16(std::string_view utf8) {
       continue;
     }
     if (length == 0) {
-      out.push_back(REPLACEMENT);
+      out.push_back(kReplacement);
       ++i;
       continue;
     }
@@ -82,7 +82,7 @@ std::u16string utf8ToUtf16(std::string_view utf8) {
     if (taken == length) {
       appendCodePoint(out, codePoint);
     } else {
-      out.push_back(REPLACEMENT);
+      out.push_back(kReplacement);
     }
     i += taken;
   }

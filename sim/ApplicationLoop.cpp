@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cmath>
 #include <cstddef>
 #include <utility>
 
@@ -95,84 +94,6 @@ double RoutedRequests::metres() const {
   for (const DirectionsLeg& leg : legs)
     total += static_cast<double>(std::max<int64_t>(leg.distance, 0));
   return total;
-}
-
-GlitchTally& GlitchTally::operator+=(const GlitchTally& other) {
-  glitches += other.glitches;
-  importantGlitches += other.importantGlitches;
-  removed += other.removed;
-  removedGlitches += other.removedGlitches;
-  removedByDistance += other.removedByDistance;
-  glitchesByDistance += other.glitchesByDistance;
-  removedByTurns += other.removedByTurns;
-  glitchesByTurns += other.glitchesByTurns;
-  return *this;
-}
-
-GlitchTally tallyGlitches(const std::vector<size_t>& glitches, const LoopOutcome& outcome) {
-  const auto isGlitch = [&](int64_t index) {
-    return std::any_of(glitches.begin(), glitches.end(),
-                       [&](size_t g) { return static_cast<int64_t>(g) == index; });
-  };
-  const auto distinct = [](std::vector<int64_t> indices) {
-    std::sort(indices.begin(), indices.end());
-    indices.erase(std::unique(indices.begin(), indices.end()), indices.end());
-    return indices;
-  };
-  const auto countGlitches = [&](const std::vector<int64_t>& indices) {
-    return static_cast<int>(std::count_if(indices.begin(), indices.end(), isGlitch));
-  };
-  GlitchTally tally;
-  tally.glitches = static_cast<int>(glitches.size());
-  tally.importantGlitches = countGlitches(distinct(outcome.importantIndices));
-  std::vector<int64_t> all = outcome.removedByDistance;
-  all.insert(all.end(), outcome.removedByTurns.begin(), outcome.removedByTurns.end());
-  const std::vector<int64_t> removed = distinct(all);
-  const std::vector<int64_t> byDistance = distinct(outcome.removedByDistance);
-  const std::vector<int64_t> byTurns = distinct(outcome.removedByTurns);
-  tally.removed = static_cast<int>(removed.size());
-  tally.removedGlitches = countGlitches(removed);
-  tally.removedByDistance = static_cast<int>(byDistance.size());
-  tally.glitchesByDistance = countGlitches(byDistance);
-  tally.removedByTurns = static_cast<int>(byTurns.size());
-  tally.glitchesByTurns = countGlitches(byTurns);
-  return tally;
-}
-
-double RouteTally::meanLengthError() const {
-  return trips == 0 ? 0.0 : lengthErrorSum / static_cast<double>(trips);
-}
-
-RouteTally& RouteTally::operator+=(const RouteTally& other) {
-  trips += other.trips;
-  uncoveredTrips += other.uncoveredTrips;
-  glitchesLeft += other.glitchesLeft;
-  lengthErrorSum += other.lengthErrorSum;
-  worstLengthError = std::max(worstLengthError, other.worstLengthError);
-  return *this;
-}
-
-RouteTally tallyRoute(const Drive& drive, const LoopOutcome& outcome) {
-  RouteTally tally;
-  tally.trips = 1;
-  const size_t finalCarried = outcome.finalRoute.pointCount();
-  const bool uncovered = outcome.importantRoute.pointCount() < outcome.importantIndices.size() ||
-                         finalCarried < outcome.finalIndices.size();
-  tally.uncoveredTrips = uncovered ? 1 : 0;
-  const size_t carried = std::min(finalCarried, outcome.finalIndices.size());
-  for (size_t k = 0; k < carried; ++k) {
-    const int64_t index = outcome.finalIndices[k];
-    if (std::any_of(drive.glitches.begin(), drive.glitches.end(),
-                    [index](size_t g) { return static_cast<int64_t>(g) == index; })) {
-      ++tally.glitchesLeft;
-    }
-  }
-  if (drive.drivenMetres > 0.0) {
-    tally.lengthErrorSum =
-        std::fabs(outcome.finalRoute.metres() - drive.drivenMetres) / drive.drivenMetres;
-  }
-  tally.worstLengthError = tally.lengthErrorSum;
-  return tally;
 }
 
 LoopOutcome runApplicationLoop(ListImportantPointsInterface& facade,

@@ -13,7 +13,6 @@
 #include <string>
 #include <vector>
 
-#include "Drive.hpp"
 #include "RoadDirections.hpp"
 #include "razazozovu/LatLng.hpp"
 #include "razazozovu/ListImportantPointsInterface.hpp"
@@ -57,40 +56,6 @@ struct LoopOutcome {
   int requestCount = 0;             // directions requests made
   double facadeSeconds = 0.0;       // time spent inside the facade
 };
-
-// How the loop's removals compare with a drive's glitches. Only a glitch that
-// is an important point can be removed, so recall counts those.
-struct GlitchTally {
-  int glitches = 0;           // in the drive
-  int importantGlitches = 0;  // glitches chosen as important points
-  int removed = 0;            // distinct trip indices removed by either refinement
-  int removedGlitches = 0;    // of them, glitches
-  int removedByDistance = 0;  // distinct, by refineRoadEventPoints
-  int glitchesByDistance = 0;
-  int removedByTurns = 0;  // distinct, by refinePointsWithTurnFilter
-  int glitchesByTurns = 0;
-
-  GlitchTally& operator+=(const GlitchTally& other);
-};
-
-GlitchTally tallyGlitches(const std::vector<size_t>& glitches, const LoopOutcome& outcome);
-
-// How the loop served trips as a whole: whether the requests carried every
-// important point, how long the final route is against the distance driven
-// and how many glitches it still runs through. Length errors are relative:
-// |route - driven| / driven.
-struct RouteTally {
-  int trips = 0;
-  int uncoveredTrips = 0;  // the first or the final requests left an important point out
-  int glitchesLeft = 0;    // glitches among the points the final requests carry
-  double lengthErrorSum = 0.0;
-  double worstLengthError = 0.0;
-
-  double meanLengthError() const;  // 0 without trips
-  RouteTally& operator+=(const RouteTally& other);
-};
-
-RouteTally tallyRoute(const Drive& drive, const LoopOutcome& outcome);
 
 // Runs the whole loop on a fresh facade. Failures the facade records are
 // collected in `errors`; the loop goes on with the fallbacks, as the

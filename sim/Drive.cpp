@@ -6,33 +6,22 @@
 #include <limits>
 #include <stdexcept>
 
-#include "GpsNoise.hpp"
 #include "Polyline.hpp"
+#include "RouteDriving.hpp"
 #include "SimRandom.hpp"
-#include "SpeedChanges.hpp"
-#include "common/NumericConversion.hpp"
 
 namespace sim {
 
 namespace {
 
-using razazozovu::PointType;
-using razazozovu::RoadEventPoint;
-
-constexpr double kStepSeconds = 0.1;
-constexpr int kStepsPerFix = 10;
-constexpr int64_t kMillisecondsPerStep = 100;
-constexpr double kGravity = 9.81;
 constexpr double kTwoPi = 6.283185307179586;
 
-// A place along the route where the car must be at or below a speed.
-struct SpeedLimit {
-  double at = 0.0;            // metres along the route
-  double speed = 0.0;         // m/s; 0 stops the car
-  double deceleration = 0.0;  // m/s² the driver brakes with to meet it
-  double waitSeconds = 0.0;   // standing time when the car stops
-  bool corner = false;        // a turn of 60 degrees or more
-  double cornerRadius = 0.0;  // metres
+// The driver's habits, drawn for each trip.
+struct Habits {
+  double cruiseBase;  // m/s, the speed kept between corners, give or take 1.2
+  double cruisePhase;
+  double usualAcceleration;    // m/s²
+  double comfortDeceleration;  // m/s²
 };
 
 // Random destinations joined by shortest roads (road lengths perturbed per
@@ -126,13 +115,6 @@ std::vector<SpeedLimit> speedLimits(const City& city, const std::vector<int>& ro
   return limits;
 }
 
-struct TimedPoint {
-  int64_t step;
-  int order;  // fixes before events of the same step
-  RoadEventPoint point;
-  Vec2 truePosition;
-};
-
 // A fix displaced onto a parallel street 100 to 400 m to the side, or, where
 // there is none, onto any other road at that distance.
 Vec2 displacedPosition(const RoadGraph& roads, Vec2 at, Vec2 heading, SimRandom& random) {
@@ -163,139 +145,41 @@ Vec2 displacedPosition(const RoadGraph& roads, Vec2 at, Vec2 heading, SimRandom&
   return near[static_cast<size_t>(random.uniformInt(0, static_cast<int>(near.size()) - 1))];
 }
 
-}  // namespace
-
-Drive simulateDrive(const City& city, const DriveParams& params) {
-  if (!(params.minutes > 0.0 && params.minutes <= 1440.0)) {
-    throw std::invalid_argument("trip length must be more than 0 and at most 1440 minutes");
-  }
-  if (params.glitches < 0) throw std::invalid_argument("glitch count must not be negative");
-  if (city.roads.segments().empty()) throw std::invalid_argument("the city has no roads");
-
-  SimRandom random(params.seed);
-  const int64_t totalSteps =
-      std::max<int64_t>(numeric::truncateToInt64(params.minutes * 600.0), kStepsPerFix);
-  const double seconds = static_cast<double>(totalSteps) * kStepSeconds;
-
-  const double cruiseBase = random.uniform(11.0, 13.5);
-  const double cruisePhase = random.uniform(0.0, kTwoPi);
-  const double usualAcceleration = random.uniform(1.3, 2.0);
-  const double comfortDeceleration = random.uniform(1.6, 2.4);
-
-  const std::vector<int> nodeRoute = planRoute(city, (cruiseBase + 2.0) * seconds + 300.0, random);
+Polyline routeLine(const City& city, const std::vector<int>& nodeRoute) {
   std::vector<Vec2> vertices;
   for (int node : nodeRoute) vertices.push_back(city.roads.nodes()[node]);
   if (vertices.size() < 2)
     throw std::invalid_argument("the city has no route long enough to drive");
-  const Polyline line(vertices);
-  const std::vector<SpeedLimit> limits =
-      speedLimits(city, nodeRoute, line, comfortDeceleration, random);
+  return Polyline(std::move(vertices));
+}
 
-  GpsNoise noise(params.gpsNoise, random);
-  std::vector<TimedPoint> timed;
-  // The true state and the GPS error at every step.
-  std::vector<double> speeds;
-  std::vector<double> positions;
-  std::vector<Vec2> errors;
-  std::vector<DrivingEvent> events;
-  const auto sample = [&](int64_t step, int order, double at, double speed, PointType type) {
-    const Vec2 onRoad = line.positionAt(at);
-    const GeoPosition geo = city.frame.toGeo(onRoad + errors[static_cast<size_t>(step)]);
-    const double measuredSpeed = std::max(0.0, speed + random.normal(0.0, 0.25));
-    timed.push_back(
-        {step, order,
-         RoadEventPoint{geo.lat, geo.lng, params.startTime + step * kMillisecondsPerStep,
-                        measuredSpeed, type},
-         onRoad});
-  };
-
-  double s = 0.0;
-  double v = 0.0;
-  double waitLeft = 0.0;
-  double acceleration = usualAcceleration;
-  size_t next = 0;
-  for (int64_t step = 0; step <= totalSteps; ++step) {
-    if (step > 0) noise.step();
-    errors.push_back(noise.error());
-    if (step > 0) {
-      if (waitLeft > 0.0) {
-        v = 0.0;
-        waitLeft -= kStepSeconds;
-        if (waitLeft <= 0.0) ++next;
-      } else {
-        if (v < 1.0)
-          acceleration = random.chance(0.1) ? random.uniform(4.0, 4.8) : usualAcceleration;
-        if (v > 10.0) acceleration = usualAcceleration;
-        double allowed = cruiseBase + 1.2 * std::sin(kTwoPi * s / 900.0 + cruisePhase);
-        for (size_t j = next; j < limits.size() && limits[j].at - s < 300.0; ++j) {
-          const double ahead = std::max(0.0, limits[j].at - s);
-          allowed = std::min(allowed, std::sqrt(limits[j].speed * limits[j].speed +
-                                                2.0 * limits[j].deceleration * ahead));
-        }
-        v = v < allowed ? std::min(allowed, v + acceleration * kStepSeconds) : allowed;
-        s = std::min(s + v * kStepSeconds, line.length());
-        while (next < limits.size() && s >= limits[next].at) {
-          const SpeedLimit& limit = limits[next];
-          if (limit.corner) {
-            sample(step, 1, s, v, PointType::CORNERING);
-            events.push_back({params.startTime + step * kMillisecondsPerStep,
-                              DrivingEventKind::CORNERING, v * v / limit.cornerRadius});
-          }
-          if (limit.speed == 0.0) {
-            s = limit.at;
-            v = 0.0;
-            waitLeft = limit.waitSeconds;
-            break;
-          }
-          ++next;
-        }
-      }
-    }
-    speeds.push_back(v);
-    positions.push_back(s);
-    if (step % kStepsPerFix == 0) sample(step, 0, s, v, PointType::GPS_FIX);
-  }
-
-  for (const SpeedChange& change : speedChanges(speeds, params.startTime)) {
-    events.push_back(change.event);
-    if (change.hardBrake) {
-      sample(change.step, 1, positions[static_cast<size_t>(change.step)],
-             speeds[static_cast<size_t>(change.step)], PointType::EVENT);
-    }
-  }
-  std::stable_sort(events.begin(), events.end(),
-                   [](const DrivingEvent& a, const DrivingEvent& b) { return a.time < b.time; });
-  std::stable_sort(timed.begin(), timed.end(), [](const TimedPoint& a, const TimedPoint& b) {
-    return a.step != b.step ? a.step < b.step : a.order < b.order;
-  });
-
-  Drive drive;
-  for (const TimedPoint& t : timed) {
-    drive.points.push_back(t.point);
-    drive.truePositions.push_back(t.truePosition);
-    if (t.point.mtype == PointType::GPS_FIX) ++drive.gpsFixCount;
-  }
-  drive.events = std::move(events);
-  drive.drivenMetres = s;
-  drive.route = line.prefix(s);
-
-  // Glitches: fixes away from the trip's first and last 20 s, 30 s apart.
+// Fixes away from the trip's first and last 20 s, in random order.
+std::vector<size_t> glitchCandidates(const SteppedDrive& stepped, int64_t steps,
+                                     SimRandom& random) {
+  const std::vector<TimedPoint>& timed = stepped.points;
   std::vector<size_t> candidates;
   for (size_t i = 0; i < timed.size(); ++i) {
-    if (timed[i].order == 0 && timed[i].step >= 200 && timed[i].step <= totalSteps - 200)
+    if (timed[i].order == 0 && timed[i].step >= 200 && timed[i].step <= steps - 200)
       candidates.push_back(i);
   }
   for (size_t i = candidates.size(); i > 1; --i) {
     std::swap(candidates[i - 1],
               candidates[static_cast<size_t>(random.uniformInt(0, static_cast<int>(i) - 1))]);
   }
-  for (size_t candidate : candidates) {
+  return candidates;
+}
+
+// Glitches: fixes shown on a neighbouring street, at least 30 s apart.
+void addGlitches(Drive& drive, const SteppedDrive& stepped, const Polyline& line, const City& city,
+                 const DriveParams& params, int64_t steps, SimRandom& random) {
+  const std::vector<TimedPoint>& timed = stepped.points;
+  for (size_t candidate : glitchCandidates(stepped, steps, random)) {
     if (static_cast<int>(drive.glitches.size()) >= params.glitches) break;
     const bool crowded = std::any_of(drive.glitches.begin(), drive.glitches.end(), [&](size_t g) {
       return std::abs(timed[g].step - timed[candidate].step) < 300;
     });
     if (crowded) continue;
-    const double at = positions[static_cast<size_t>(timed[candidate].step)];
+    const double at = stepped.positions[static_cast<size_t>(timed[candidate].step)];
     const Vec2 shown =
         displacedPosition(city.roads, line.positionAt(at), line.directionAt(at), random) +
         Vec2{random.normal(0.0, params.gpsNoise), random.normal(0.0, params.gpsNoise)};
@@ -305,6 +189,34 @@ Drive simulateDrive(const City& city, const DriveParams& params) {
     drive.glitches.push_back(candidate);
   }
   std::sort(drive.glitches.begin(), drive.glitches.end());
+}
+
+}  // namespace
+
+Drive simulateDrive(const City& city, const DriveParams& params) {
+  const int64_t steps = stepCount(params.minutes);
+  if (params.glitches < 0) throw std::invalid_argument("glitch count must not be negative");
+  if (city.roads.segments().empty()) throw std::invalid_argument("the city has no roads");
+
+  SimRandom random(params.seed);
+  const double seconds = static_cast<double>(steps) * kStepSeconds;
+  const Habits habits{random.uniform(11.0, 13.5), random.uniform(0.0, kTwoPi),
+                      random.uniform(1.3, 2.0), random.uniform(1.6, 2.4)};
+  const std::vector<int> nodeRoute =
+      planRoute(city, (habits.cruiseBase + 2.0) * seconds + 300.0, random);
+  const Polyline line = routeLine(city, nodeRoute);
+
+  DrivingRules rules;
+  rules.limits = speedLimits(city, nodeRoute, line, habits.comfortDeceleration, random);
+  rules.roadSpeed = [&habits](double s) {
+    return habits.cruiseBase + 1.2 * std::sin(kTwoPi * s / 900.0 + habits.cruisePhase);
+  };
+  rules.usualAcceleration = habits.usualAcceleration;
+  const SteppedDrive stepped =
+      driveAlong(line, city.frame, rules, {steps, params.startTime, params.gpsNoise}, random);
+
+  Drive drive = recordedDrive(stepped, line);
+  addGlitches(drive, stepped, line, city, params, steps, random);
   return drive;
 }
 

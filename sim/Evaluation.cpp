@@ -5,7 +5,6 @@
 #include <cmath>
 #include <limits>
 
-#include "ApplicationLoop.hpp"
 #include "PathOverlap.hpp"
 #include "razazozovu/ListImportantPointsInterface.hpp"
 
@@ -31,13 +30,6 @@ std::vector<int64_t> carriedFinalIndices(const LoopOutcome& outcome) {
   return sortedDistinct({outcome.finalIndices.begin(),
                          outcome.finalIndices.begin() + static_cast<std::ptrdiff_t>(carried)});
 }
-
-struct LoopIndices {
-  std::vector<int64_t> important;
-  std::vector<int64_t> removed;
-  std::vector<int64_t> removedByDistance;
-  std::vector<int64_t> finalCarried;
-};
 
 FaultFigures faultFigures(const Fault& fault, const LoopIndices& loop) {
   FaultFigures figures;
@@ -91,15 +83,26 @@ TripFigures evaluateTrip(const TripWorld& world, const SimulatedTrip& trip) {
   const LoopOutcome outcome = runApplicationLoop(*facade, trip.drive.points, *service);
   const double loopSeconds =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+  TripFigures figures = tripFigures(trip, outcome);
+  figures.librarySeconds = outcome.facadeSeconds;
+  figures.directionsSeconds = std::max(0.0, loopSeconds - outcome.facadeSeconds);
+  return figures;
+}
 
+LoopIndices loopIndices(const LoopOutcome& outcome) {
   LoopIndices loop;
   loop.important = sortedDistinct(outcome.importantIndices);
   std::vector<int64_t> removed = outcome.removedByDistance;
   removed.insert(removed.end(), outcome.removedByTurns.begin(), outcome.removedByTurns.end());
   loop.removed = sortedDistinct(removed);
   loop.removedByDistance = sortedDistinct(outcome.removedByDistance);
+  loop.removedByTurns = sortedDistinct(outcome.removedByTurns);
   loop.finalCarried = carriedFinalIndices(outcome);
+  return loop;
+}
 
+TripFigures tripFigures(const SimulatedTrip& trip, const LoopOutcome& outcome) {
+  const LoopIndices loop = loopIndices(outcome);
   TripFigures figures;
   figures.seed = trip.seed;
   for (const Fault& fault : trip.faults) {
@@ -109,7 +112,7 @@ TripFigures evaluateTrip(const TripWorld& world, const SimulatedTrip& trip) {
   }
   figures.removed = static_cast<int>(loop.removed.size());
   figures.removedByDistance = static_cast<int>(loop.removedByDistance.size());
-  figures.removedByTurns = static_cast<int>(sortedDistinct(outcome.removedByTurns).size());
+  figures.removedByTurns = static_cast<int>(loop.removedByTurns.size());
   figures.importantPoints = static_cast<int>(outcome.importantIndices.size());
   figures.finalPoints = static_cast<int>(outcome.finalIndices.size());
   figures.drivenMetres = trip.drive.drivenMetres;
@@ -122,8 +125,6 @@ TripFigures evaluateTrip(const TripWorld& world, const SimulatedTrip& trip) {
   figures.uncovered = outcome.importantRoute.pointCount() < outcome.importantIndices.size() ||
                       outcome.finalRoute.pointCount() < outcome.finalIndices.size();
   figures.requests = outcome.requestCount;
-  figures.librarySeconds = outcome.facadeSeconds;
-  figures.directionsSeconds = std::max(0.0, loopSeconds - outcome.facadeSeconds);
   return figures;
 }
 

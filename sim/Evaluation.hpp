@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "ApplicationLoop.hpp"
 #include "GpsFaults.hpp"
 #include "TripWorld.hpp"
 
@@ -64,6 +65,20 @@ struct TripFigures {
 TripFigures evaluateTrip(const TripWorld& world, const TripSettings& settings, uint64_t seed);
 // The same for a trip already made.
 TripFigures evaluateTrip(const TripWorld& world, const SimulatedTrip& trip);
+
+// The loop's choices as sorted trip indices, each once.
+struct LoopIndices {
+  std::vector<int64_t> important;          // as first chosen
+  std::vector<int64_t> removed;            // by either refinement
+  std::vector<int64_t> removedByDistance;  // by the refinement by distance
+  std::vector<int64_t> removedByTurns;     // by the turn filter
+  std::vector<int64_t> finalCarried;       // final important points the final requests carry
+};
+
+LoopIndices loopIndices(const LoopOutcome& outcome);
+
+// The figures of a trip that has been through the loop, without its timings.
+TripFigures tripFigures(const SimulatedTrip& trip, const LoopOutcome& outcome);
 
 // Trips added up. Precision of a kind counts its removed points against the
 // good points removed (as if it were the only kind); recall against the

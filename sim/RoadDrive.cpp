@@ -6,22 +6,14 @@
 #include <optional>
 #include <stdexcept>
 
-#include "GpsNoise.hpp"
 #include "Polyline.hpp"
+#include "RouteDriving.hpp"
 #include "SimRandom.hpp"
-#include "SpeedChanges.hpp"
-#include "common/NumericConversion.hpp"
 
 namespace sim {
 
 namespace {
 
-using razazozovu::PointType;
-using razazozovu::RoadEventPoint;
-
-constexpr double kStepSeconds = 0.1;
-constexpr int kStepsPerFix = 10;
-constexpr int64_t kMillisecondsPerStep = 100;
 constexpr double kPi = 3.141592653589793;
 constexpr double kUnknownRoadSpeed = 50.0 / 3.6;
 constexpr double kCornerWindow = 15.0;  // metres of route over which a bend's angle is summed
@@ -215,16 +207,6 @@ std::vector<int> roadsOfPieces(const RoadNetwork& network, const std::vector<Vec
   return roads;
 }
 
-// A place along the route where the car must be at or below a speed.
-struct SpeedLimit {
-  double at = 0.0;            // metres along the route
-  double speed = 0.0;         // m/s; 0 stops the car
-  double deceleration = 0.0;  // m/s² the driver brakes with to meet it
-  double waitSeconds = 0.0;   // standing time when the car stops
-  bool corner = false;        // a turn of 45 degrees or more
-  double cornerRadius = 0.0;  // metres
-};
-
 struct Driver {
   double speedFactor;  // share of the road's speed the driver keeps to
   double lateral;      // comfortable lateral acceleration, m/s²
@@ -300,25 +282,33 @@ std::vector<SpeedLimit> speedLimits(const Polyline& line, const Plan& plan,
   return limits;
 }
 
-struct TimedPoint {
-  int64_t step;
-  int order;  // fixes before events of the same step
-  RoadEventPoint point;
-  Vec2 truePosition;
-  double trueSpeed;
-  double at;  // metres along the route
-};
+// The driver's speed on each piece of the route, and one more for its last vertex.
+std::vector<double> pieceSpeeds(const RoadNetwork& network, const std::vector<int>& pieceRoads,
+                                const Driver& driver) {
+  std::vector<double> speeds;
+  for (int road : pieceRoads) {
+    speeds.push_back(
+        driver.speedFactor *
+        (road >= 0 ? roadSpeed(network.roads()[static_cast<size_t>(road)]) : kUnknownRoadSpeed));
+  }
+  speeds.push_back(speeds.back());
+  return speeds;
+}
+
+// The router's quickest route between the two ends of the road driven, metres.
+double fastestMetres(RoadCity& city, const std::vector<Vec2>& route) {
+  const LocalFrame& frame = city.network().frame();
+  const RouterLeg fastest =
+      city.router().route(frame.toGeo(route.front()), frame.toGeo(route.back()));
+  return fastest.routed ? fastest.metres() : std::numeric_limits<double>::infinity();
+}
 
 }  // namespace
 
 RoadDrive simulateRoadDrive(RoadCity& city, const RoadDriveParams& params) {
-  if (!(params.minutes > 0.0 && params.minutes <= 1440.0)) {
-    throw std::invalid_argument("trip length must be more than 0 and at most 1440 minutes");
-  }
+  const int64_t steps = stepCount(params.minutes);
   SimRandom random(params.seed);
-  const int64_t totalSteps =
-      std::max<int64_t>(numeric::truncateToInt64(params.minutes * 600.0), kStepsPerFix);
-  const double seconds = static_cast<double>(totalSteps) * kStepSeconds;
+  const double seconds = static_cast<double>(steps) * kStepSeconds;
   const Driver driver{random.uniform(0.8, 0.95), random.uniform(1.8, 2.4), random.uniform(1.3, 2.0),
                       random.uniform(1.6, 2.4)};
 
@@ -326,112 +316,26 @@ RoadDrive simulateRoadDrive(RoadCity& city, const RoadDriveParams& params) {
   const Plan plan = Planner(city, random).plan(20.0 * seconds + 500.0);
   const Polyline line(plan.vertices);
   const std::vector<int> pieceRoads = roadsOfPieces(network, plan.vertices);
-  std::vector<double> roadSpeeds;  // per piece, and one more for the last vertex
-  for (int road : pieceRoads) {
-    roadSpeeds.push_back(
-        driver.speedFactor *
-        (road >= 0 ? roadSpeed(network.roads()[static_cast<size_t>(road)]) : kUnknownRoadSpeed));
-  }
-  roadSpeeds.push_back(roadSpeeds.back());
-  const std::vector<SpeedLimit> limits = speedLimits(line, plan, roadSpeeds, driver, random);
+  const std::vector<double> roadSpeeds = pieceSpeeds(network, pieceRoads, driver);
 
-  GpsNoise noise(params.gpsNoise, random);
-  std::vector<TimedPoint> timed;
-  std::vector<double> speeds;
-  std::vector<double> positions;
-  std::vector<Vec2> errors;
-  std::vector<DrivingEvent> events;
-  const LocalFrame& frame = network.frame();
-  const auto sample = [&](int64_t step, int order, double at, double speed, PointType type) {
-    const Vec2 onRoad = line.positionAt(at);
-    const GeoPosition geo = frame.toGeo(onRoad + errors[static_cast<size_t>(step)]);
-    const double measuredSpeed = std::max(0.0, speed + random.normal(0.0, 0.25));
-    timed.push_back(
-        {step, order,
-         RoadEventPoint{geo.lat, geo.lng, params.startTime + step * kMillisecondsPerStep,
-                        measuredSpeed, type},
-         onRoad, speed, at});
-  };
-
-  double s = 0.0;
-  double v = 0.0;
-  double waitLeft = 0.0;
-  double acceleration = driver.acceleration;
-  size_t next = 0;
-  for (int64_t step = 0; step <= totalSteps; ++step) {
-    if (step > 0) noise.step();
-    errors.push_back(noise.error());
-    if (step > 0) {
-      if (waitLeft > 0.0) {
-        v = 0.0;
-        waitLeft -= kStepSeconds;
-        if (waitLeft <= 0.0) ++next;
-      } else {
-        if (v < 1.0)
-          acceleration = random.chance(0.1) ? random.uniform(4.0, 4.8) : driver.acceleration;
-        if (v > 10.0) acceleration = driver.acceleration;
-        double allowed = roadSpeeds[line.pieceAt(s)];
-        for (size_t j = next; j < limits.size() && limits[j].at - s < 300.0; ++j) {
-          const double ahead = std::max(0.0, limits[j].at - s);
-          allowed = std::min(allowed, std::sqrt(limits[j].speed * limits[j].speed +
-                                                2.0 * limits[j].deceleration * ahead));
-        }
-        v = v < allowed ? std::min(allowed, v + acceleration * kStepSeconds) : allowed;
-        s = std::min(s + v * kStepSeconds, line.length());
-        if (s >= line.length()) v = 0.0;
-        while (next < limits.size() && s >= limits[next].at) {
-          const SpeedLimit& limit = limits[next];
-          if (limit.corner) {
-            const double lateral = v * v / limit.cornerRadius;
-            events.push_back({params.startTime + step * kMillisecondsPerStep,
-                              DrivingEventKind::CORNERING, lateral});
-            if (lateral >= kHardCorneringLateral) sample(step, 1, s, v, PointType::CORNERING);
-          }
-          if (limit.speed == 0.0) {
-            s = limit.at;
-            v = 0.0;
-            waitLeft = limit.waitSeconds;
-            break;
-          }
-          ++next;
-        }
-      }
-    }
-    speeds.push_back(v);
-    positions.push_back(s);
-    if (step % kStepsPerFix == 0) sample(step, 0, s, v, PointType::GPS_FIX);
-  }
-  for (const SpeedChange& change : speedChanges(speeds, params.startTime)) {
-    events.push_back(change.event);
-    if (change.hardBrake) {
-      sample(change.step, 1, positions[static_cast<size_t>(change.step)],
-             speeds[static_cast<size_t>(change.step)], PointType::EVENT);
-    }
-  }
-  std::stable_sort(events.begin(), events.end(),
-                   [](const DrivingEvent& a, const DrivingEvent& b) { return a.time < b.time; });
-  std::stable_sort(timed.begin(), timed.end(), [](const TimedPoint& a, const TimedPoint& b) {
-    return a.step != b.step ? a.step < b.step : a.order < b.order;
-  });
+  DrivingRules rules;
+  rules.limits = speedLimits(line, plan, roadSpeeds, driver, random);
+  rules.roadSpeed = [&](double s) { return roadSpeeds[line.pieceAt(s)]; };
+  rules.usualAcceleration = driver.acceleration;
+  rules.hardCornering = kHardCorneringLateral;
+  rules.standAtEnd = true;
+  const SteppedDrive stepped =
+      driveAlong(line, network.frame(), rules, {steps, params.startTime, params.gpsNoise}, random);
 
   RoadDrive result;
-  Drive& drive = result.drive;
-  for (const TimedPoint& t : timed) {
-    drive.points.push_back(t.point);
-    drive.truePositions.push_back(t.truePosition);
-    if (t.point.mtype == PointType::GPS_FIX) ++drive.gpsFixCount;
+  result.drive = recordedDrive(stepped, line);
+  for (const TimedPoint& t : stepped.points) {
     result.roads.push_back(pieceRoads[line.pieceAt(t.at)]);
     result.trueSpeeds.push_back(t.trueSpeed);
   }
-  drive.events = std::move(events);
-  drive.drivenMetres = s;
-  drive.route = line.prefix(s);
   result.stops = plan.stops;
-  result.stops.push_back(drive.route.back());
-  const RouterLeg fastest =
-      city.router().route(frame.toGeo(drive.route.front()), frame.toGeo(drive.route.back()));
-  result.fastestMetres =
-      fastest.routed ? fastest.metres() : std::numeric_limits<double>::infinity();
+  result.stops.push_back(result.drive.route.back());
+  result.fastestMetres = fastestMetres(city, result.drive.route);
   return result;
 }
 

@@ -5,7 +5,9 @@
 
 #include "sim/ApplicationLoop.hpp"
 #include "sim/DirectionsService.hpp"
+#include "sim/Evaluation.hpp"
 #include "sim/Scenario.hpp"
+#include "sim/TripWorld.hpp"
 
 namespace {
 
@@ -17,14 +19,19 @@ bool contains(const std::vector<int64_t>& list, int64_t value) {
 // whole loop: the glitch that the selection takes as an important point
 // makes its legs detour, and refinement must drop it.
 TEST(ApplicationLoopTest, RefinementRemovesTheGlitchesAmongTheImportantPoints) {
-  const sim::Scenario scenario = sim::makeScenario(sim::defaultScenarioParams());
-  sim::DirectionsService service(scenario.city);
+  const sim::ScenarioParams params = sim::defaultScenarioParams();
+  sim::TripSettings settings;
+  settings.minutes = params.minutes;
+  settings.gridGlitches = params.glitches;
+  const sim::TripWorld grid;
+  const sim::SimulatedTrip trip = grid.makeTrip(settings, params.seed);
+  const std::unique_ptr<sim::RoadDirections> service = grid.directions(trip);
   const auto facade = razazozovu::ListImportantPointsInterface::get();
-  const sim::LoopOutcome outcome = sim::runApplicationLoop(*facade, scenario.drive.points, service);
+  const sim::LoopOutcome outcome = sim::runApplicationLoop(*facade, trip.drive.points, *service);
 
   EXPECT_TRUE(outcome.errors.empty()) << outcome.errors.front();
   std::vector<int64_t> importantGlitches;
-  for (size_t g : scenario.drive.glitches) {
+  for (size_t g : trip.drive.glitches) {
     if (contains(outcome.importantIndices, static_cast<int64_t>(g)))
       importantGlitches.push_back(static_cast<int64_t>(g));
   }
@@ -39,10 +46,10 @@ TEST(ApplicationLoopTest, RefinementRemovesTheGlitchesAmongTheImportantPoints) {
   for (int64_t index : outcome.finalIndices) EXPECT_TRUE(contains(outcome.importantIndices, index));
   EXPECT_TRUE(std::is_sorted(outcome.finalIndices.begin(), outcome.finalIndices.end()));
 
-  const sim::GlitchTally tally = sim::tallyGlitches(scenario.drive.glitches, outcome);
-  EXPECT_EQ(tally.glitches, 3);
-  EXPECT_EQ(tally.importantGlitches, static_cast<int>(importantGlitches.size()));
-  EXPECT_EQ(tally.removedGlitches, tally.importantGlitches);
+  const sim::FaultFigures glitches = sim::tripFigures(trip, outcome).faults;
+  EXPECT_EQ(glitches.points, 3);
+  EXPECT_EQ(glitches.important, static_cast<int>(importantGlitches.size()));
+  EXPECT_EQ(glitches.removed, glitches.important);
   // Three rounds of the important points' requests, plus the bypasses.
   EXPECT_EQ(
       outcome.requestCount,
@@ -71,7 +78,7 @@ TEST(ApplicationLoopTest, SuspectedPlacesNameTheImportantPointsAroundEachDetour)
 
 // Two requests carrying five points, the second glitch among them; a sixth
 // final point beyond the requests is not in the route.
-TEST(RouteTallyTest, CountsCoverageGlitchesLeftAndLengthError) {
+TEST(TripFiguresTest, CountCoverageGlitchesLeftAndLengthError) {
   const auto request = [](std::initializer_list<double> lats) {
     std::vector<razazozovu::LatLng> points;
     for (double lat : lats) points.push_back({lat, 10.0, 0.0});
@@ -82,9 +89,10 @@ TEST(RouteTallyTest, CountsCoverageGlitchesLeftAndLengthError) {
     for (int64_t m : metres) result.push_back({m, 0.0, {}});
     return result;
   };
-  sim::Drive drive;
-  drive.drivenMetres = 1000.0;
-  drive.glitches = {3, 7, 40};
+  sim::SimulatedTrip trip;
+  trip.drive.drivenMetres = 1000.0;
+  trip.drive.glitches = {3, 7, 40};
+  for (size_t g : trip.drive.glitches) trip.faults.push_back({sim::FaultKind::SPIKE, {g}});
   sim::LoopOutcome outcome;
   outcome.importantIndices = {0, 3, 7, 9, 12};
   outcome.importantRoute.requests = {request({1, 2, 3}), request({3, 4, 5})};
@@ -92,21 +100,21 @@ TEST(RouteTallyTest, CountsCoverageGlitchesLeftAndLengthError) {
   outcome.finalRoute.requests = outcome.importantRoute.requests;
   outcome.finalRoute.legs = legs({300, 200, -1, 400});  // no road on one leg: 0 m
 
-  sim::RouteTally tally = sim::tallyRoute(drive, outcome);
-  EXPECT_EQ(tally.trips, 1);
-  EXPECT_EQ(tally.uncoveredTrips, 1);  // 6 final points, 5 carried
-  EXPECT_EQ(tally.glitchesLeft, 1);    // 7 is carried, 40 is not
-  EXPECT_DOUBLE_EQ(tally.meanLengthError(), 0.1);
+  const sim::TripFigures uncovered = sim::tripFigures(trip, outcome);
+  EXPECT_TRUE(uncovered.uncovered);     // 6 final points, 5 carried
+  EXPECT_EQ(uncovered.faults.left, 1);  // 7 is carried, 40 is not
+  EXPECT_DOUBLE_EQ(uncovered.lengthError(), 0.1);
 
   outcome.finalIndices.resize(5);
   outcome.finalRoute.legs = legs({300, 200, 300, 400});
-  const sim::RouteTally covered = sim::tallyRoute(drive, outcome);
-  EXPECT_EQ(covered.uncoveredTrips, 0);
-  EXPECT_DOUBLE_EQ(covered.worstLengthError, 0.2);
-  tally += covered;
-  EXPECT_EQ(tally.trips, 2);
-  EXPECT_DOUBLE_EQ(tally.meanLengthError(), 0.15);
-  EXPECT_DOUBLE_EQ(tally.worstLengthError, 0.2);
+  const sim::TripFigures covered = sim::tripFigures(trip, outcome);
+  EXPECT_FALSE(covered.uncovered);
+  EXPECT_DOUBLE_EQ(covered.lengthError(), 0.2);
+  const sim::EvalSummary summary = sim::summarize({uncovered, covered});
+  EXPECT_EQ(summary.trips, 2);
+  EXPECT_EQ(summary.uncoveredTrips, 1);
+  EXPECT_DOUBLE_EQ(summary.meanLengthError(), 0.15);
+  EXPECT_DOUBLE_EQ(summary.worstLengthError, 0.2);
 }
 
 }  // namespace

@@ -296,9 +296,7 @@ std::string routeLayers(const MapLayers& layers, const sim::LocalFrame& frame, c
   return svg + "</g>\n";
 }
 
-// Suspected places, important points, glitches, removed points, start and end,
-// largest below; each mark is kept free of labels.
-std::string markLayers(const MapLayers& layers, Scene& scene) {
+std::string suspectedLayer(const MapLayers& layers, Scene& scene) {
   std::string svg = "<g id=\"suspected\">\n";
   for (const sim::SuspectedPlace& place : layers.suspectedPlaces) {
     if (!scene.has(place.middleIndex)) continue;
@@ -306,14 +304,22 @@ std::string markLayers(const MapLayers& layers, Scene& scene) {
                       kSuspectedStyle);
     scene.occupy(place.middleIndex, kSuspectedRadius);
   }
-  svg += "</g>\n<g id=\"important\">\n";
+  return svg + "</g>\n";
+}
+
+std::string importantLayer(const MapLayers& layers, Scene& scene) {
+  std::string svg = "<g id=\"important\">\n";
   for (int64_t index : layers.importantIndices) {
     if (!scene.has(index)) continue;
     svg += circleMark(scene.x(index), scene.y(index), kImportantRadius, kImportantStyle);
     scene.occupy(index, kImportantRadius);
   }
-  svg += "</g>\n<g id=\"glitches\">\n";
-  // A diamond where each fault begins, a dot on each further point it displaced.
+  return svg + "</g>\n";
+}
+
+// A diamond where each fault begins, a dot on each further point it displaced.
+std::string faultLayer(const MapLayers& layers, Scene& scene) {
+  std::string svg = "<g id=\"glitches\">\n";
   for (const MapFault& fault : layers.faults) {
     for (size_t k = 0; k < fault.indices.size(); ++k) {
       const auto index = static_cast<int64_t>(fault.indices[k]);
@@ -327,13 +333,21 @@ std::string markLayers(const MapLayers& layers, Scene& scene) {
       }
     }
   }
-  svg += "</g>\n<g id=\"removed\">\n";
+  return svg + "</g>\n";
+}
+
+std::string removedLayer(const MapLayers& layers, Scene& scene) {
+  std::string svg = "<g id=\"removed\">\n";
   for (int64_t index : layers.removedIndices) {
     if (!scene.has(index)) continue;
     svg += crossMark(scene.x(index), scene.y(index), kRemovedRadius, kRemovedColour);
     scene.occupy(index, kRemovedRadius);
   }
-  svg += "</g>\n<g id=\"ends\">\n";
+  return svg + "</g>\n";
+}
+
+std::string endsLayer(Scene& scene) {
+  std::string svg = "<g id=\"ends\">\n";
   if (!scene.trip.empty()) {
     const auto last = static_cast<int64_t>(scene.trip.size() - 1);
     svg += circleMark(scene.x(0), scene.y(0), kEndRadius, kStartStyle);
@@ -342,6 +356,16 @@ std::string markLayers(const MapLayers& layers, Scene& scene) {
     scene.occupy(last, kEndRadius);
   }
   return svg + "</g>\n";
+}
+
+// Suspected places, important points, glitches, removed points, start and end,
+// largest below; each mark is kept free of labels.
+std::string markLayers(const MapLayers& layers, Scene& scene) {
+  std::string svg = suspectedLayer(layers, scene);
+  svg += importantLayer(layers, scene);
+  svg += faultLayer(layers, scene);
+  svg += removedLayer(layers, scene);
+  return svg + endsLayer(scene);
 }
 
 std::string label(Scene& scene, double x, double y, double radius, const std::string& text,
@@ -439,70 +463,105 @@ std::vector<std::string> wrapped(const std::string& text, size_t width) {
   return lines;
 }
 
-// The legend beside the map; `bottom` is set to where it ends.
-std::string legend(const MapLayers& layers, const MapStreets* streets, const SvgCaption& caption,
-                   double left, double& bottom) {
-  const double lx = left + 20.0;
-  double ly = kHeaderHeight + 24.0;
-  std::string svg = "<g id=\"legend\" font-size=\"14\" fill=\"#222\">\n";
-  const auto entry = [&](const std::string& symbol, const std::string& text) {
-    svg += symbol + "<text x=\"" + number(lx + 34.0) + "\" y=\"" + number(ly + 5.0) + "\">" +
-           escaped(text) + "</text>\n";
-    ly += 26.0;
-  };
-  const auto line = [&](const char* colour, double strokeWidth, double opacity = 1.0) {
-    return "<line x1=\"" + number(lx) + "\" y1=\"" + number(ly) + "\" x2=\"" + number(lx + 24.0) +
-           "\" y2=\"" + number(ly) + "\" stroke=\"" + colour + "\" stroke-width=\"" +
+// The legend's entries, one under the other: a symbol and its text.
+class LegendEntries {
+ public:
+  LegendEntries(double x, double y) : x_(x), y_(y) {}
+
+  void add(const std::string& symbol, const std::string& text) {
+    svg_ += symbol + "<text x=\"" + number(x_ + 34.0) + "\" y=\"" + number(y_ + 5.0) + "\">" +
+            escaped(text) + "</text>\n";
+    y_ += 26.0;
+  }
+  // The summary lines, wrapped, after a gap.
+  void addCaption(const std::vector<std::string>& lines) {
+    y_ += 10.0;
+    for (const std::string& text : lines) {
+      for (const std::string& piece : wrapped(text, kCaptionCharacters)) {
+        svg_ += "<text x=\"" + number(x_) + "\" y=\"" + number(y_) +
+                "\" font-size=\"12.5\" fill=\"#444\">" + escaped(piece) + "</text>\n";
+        y_ += 19.0;
+      }
+    }
+  }
+  std::string line(const char* colour, double strokeWidth, double opacity = 1.0) const {
+    return "<line x1=\"" + number(x_) + "\" y1=\"" + number(y_) + "\" x2=\"" + number(x_ + 24.0) +
+           "\" y2=\"" + number(y_) + "\" stroke=\"" + colour + "\" stroke-width=\"" +
            number(strokeWidth) + "\" stroke-opacity=\"" + number(opacity) + "\"/>";
-  };
+  }
+  double x() const { return x_; }
+  double y() const { return y_; }
+  const std::string& svg() const { return svg_; }
+
+ private:
+  double x_;
+  double y_;
+  std::string svg_;
+};
+
+void addStreetEntries(const MapStreets* streets, LegendEntries& legend) {
   if (streets != nullptr && streets->byClass) {
     for (StreetClass c : {StreetClass::MOTORWAY, StreetClass::MAIN, StreetClass::MINOR}) {
       const StreetStyle style = streetStyle(c);
-      entry(line(style.colour, style.width + 1.0), style.name);
+      legend.add(legend.line(style.colour, style.width + 1.0), style.name);
     }
   } else if (streets != nullptr) {
-    entry(line(kRoadColour, 7.0), "roads");
+    legend.add(legend.line(kRoadColour, 7.0), "roads");
   }
-  entry(line(kTripColour, 2.0),
-        "recorded trip (" + std::to_string(layers.trip.size()) + " points)");
-  entry(arrowHead(lx + 16.0, ly, 1.0, 0.0, kArrowColour), "direction of travel");
-  entry(circleMark(lx + 12.0, ly, kEndRadius, kStartStyle), "start");
-  entry(squareMark(lx + 12.0, ly, kEndRadius - 1.0, kEndStyle), "end");
+}
+
+void addTripEntries(const MapLayers& layers, LegendEntries& legend) {
+  const double x = legend.x();
+  legend.add(legend.line(kTripColour, 2.0),
+             "recorded trip (" + std::to_string(layers.trip.size()) + " points)");
+  legend.add(arrowHead(x + 16.0, legend.y(), 1.0, 0.0, kArrowColour), "direction of travel");
+  legend.add(circleMark(x + 12.0, legend.y(), kEndRadius, kStartStyle), "start");
+  legend.add(squareMark(x + 12.0, legend.y(), kEndRadius - 1.0, kEndStyle), "end");
   if (!layers.trueRoute.empty()) {
-    entry(line(kTrueRouteColour, 9.0, 0.5), "road actually driven");
+    legend.add(legend.line(kTrueRouteColour, 9.0, 0.5), "road actually driven");
   }
-  if (!layers.finalRoute.empty()) entry(line(kRouteColour, 4.0), "road route after refinement");
-  entry(circleMark(lx + 12.0, ly, kImportantRadius, kImportantStyle),
-        "important point (" + std::to_string(layers.importantIndices.size()) + ")");
-  entry(circleMark(lx + 12.0, ly, 10.0, kSuspectedStyle),
-        "suspected place (" + std::to_string(layers.suspectedPlaces.size()) + ")");
-  entry(crossMark(lx + 12.0, ly, kRemovedRadius, kRemovedColour),
-        "removed point, trip index (" + std::to_string(layers.removedIndices.size()) + ")");
+  if (!layers.finalRoute.empty())
+    legend.add(legend.line(kRouteColour, 4.0), "road route after refinement");
+}
+
+void addPointEntries(const MapLayers& layers, LegendEntries& legend) {
+  const double x = legend.x();
+  legend.add(circleMark(x + 12.0, legend.y(), kImportantRadius, kImportantStyle),
+             "important point (" + std::to_string(layers.importantIndices.size()) + ")");
+  legend.add(circleMark(x + 12.0, legend.y(), 10.0, kSuspectedStyle),
+             "suspected place (" + std::to_string(layers.suspectedPlaces.size()) + ")");
+  legend.add(crossMark(x + 12.0, legend.y(), kRemovedRadius, kRemovedColour),
+             "removed point, trip index (" + std::to_string(layers.removedIndices.size()) + ")");
+}
+
+void addFaultEntries(const MapLayers& layers, LegendEntries& legend) {
+  const double x = legend.x();
   const bool named = std::any_of(layers.faults.begin(), layers.faults.end(),
                                  [](const MapFault& f) { return !f.name.empty(); });
   if (!layers.faults.empty() && named) {
-    entry(diamondMark(lx + 12.0, ly, 10.0, kGlitchColour),
-          "GPS fault, kind and first index (" + std::to_string(layers.faults.size()) + ")");
-    entry(circleMark(lx + 12.0, ly, 2.2, "fill=\"" + std::string(kGlitchColour) + "\""),
-          "further points it displaced (" +
-              std::to_string(layers.glitchIndices.size() - layers.faults.size()) + ")");
+    legend.add(diamondMark(x + 12.0, legend.y(), 10.0, kGlitchColour),
+               "GPS fault, kind and first index (" + std::to_string(layers.faults.size()) + ")");
+    legend.add(circleMark(x + 12.0, legend.y(), 2.2, "fill=\"" + std::string(kGlitchColour) + "\""),
+               "further points it displaced (" +
+                   std::to_string(layers.glitchIndices.size() - layers.faults.size()) + ")");
   } else if (!layers.faults.empty()) {
-    entry(diamondMark(lx + 12.0, ly, 10.0, kGlitchColour),
-          "simulated glitch, trip index (" + std::to_string(layers.faults.size()) + ")");
+    legend.add(diamondMark(x + 12.0, legend.y(), 10.0, kGlitchColour),
+               "simulated glitch, trip index (" + std::to_string(layers.faults.size()) + ")");
   }
-  ly += 10.0;
-  for (const std::string& text : caption.lines) {
-    for (const std::string& piece : wrapped(text, kCaptionCharacters)) {
-      svg += "<text x=\"" + number(lx) + "\" y=\"" + number(ly) +
-             "\" font-size=\"12.5\" fill=\"#444\">" + escaped(piece) + "</text>\n";
-      ly += 19.0;
-    }
-  }
-  bottom = ly;
-  return svg + "</g>\n";
 }
 
-}  // namespace
+// The legend beside the map; `bottom` is set to where it ends.
+std::string legend(const MapLayers& layers, const MapStreets* streets, const SvgCaption& caption,
+                   double left, double& bottom) {
+  LegendEntries entries(left + 20.0, kHeaderHeight + 24.0);
+  addStreetEntries(streets, entries);
+  addTripEntries(layers, entries);
+  addPointEntries(layers, entries);
+  addFaultEntries(layers, entries);
+  entries.addCaption(caption.lines);
+  bottom = entries.y();
+  return "<g id=\"legend\" font-size=\"14\" fill=\"#222\">\n" + entries.svg() + "</g>\n";
+}
 
 // The data's attribution at the map's bottom right.
 std::string attributionText(const MapStreets* streets, const Projection& projection,
@@ -518,6 +577,27 @@ std::string attributionText(const MapStreets* streets, const Projection& project
          "\" y=\"" + number(baseline) + "\" font-size=\"11.5\" fill=\"#333\" text-anchor=\"end\">" +
          escaped(streets->attribution) + "</text></g>\n";
 }
+
+// The document's head: its size, the map's clip and background, the title.
+std::string documentHead(double width, double height, const Projection& projection,
+                         const std::string& title) {
+  std::string svg = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+  svg += "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + number(width) + "\" height=\"" +
+         number(height) + "\" viewBox=\"0 0 " + number(width) + " " + number(height) +
+         "\" font-family=\"DejaVu Sans, Helvetica, Arial, sans-serif\">\n";
+  svg += "<title>" + escaped(title) + "</title>\n";
+  svg += "<defs><clipPath id=\"map\"><rect x=\"0\" y=\"" + number(kHeaderHeight) + "\" width=\"" +
+         number(projection.width()) + "\" height=\"" + number(projection.height()) +
+         "\"/></clipPath></defs>\n";
+  svg += "<rect width=\"100%\" height=\"100%\" fill=\"#ffffff\"/>\n";
+  svg += "<rect x=\"0\" y=\"" + number(kHeaderHeight) + "\" width=\"" + number(projection.width()) +
+         "\" height=\"" + number(projection.height()) + "\" fill=\"#f6f4ee\"/>\n";
+  svg += "<text x=\"16\" y=\"29\" font-size=\"" + number(kTitleFontSize) +
+         "\" font-weight=\"bold\" fill=\"#222\">" + escaped(title) + "</text>\n";
+  return svg;
+}
+
+}  // namespace
 
 std::string mapSvg(const MapLayers& layers, const MapStreets* streets, const SvgCaption& caption) {
   const sim::LocalFrame frame = streets != nullptr ? streets->frame
@@ -544,20 +624,7 @@ std::string mapSvg(const MapLayers& layers, const MapStreets* streets, const Svg
       32.0 + 0.62 * kTitleFontSize * static_cast<double>(caption.title.size());
   const double width = std::max(projection.width() + kLegendWidth, titleWidth);
   const double height = std::max(kHeaderHeight + projection.height(), legendBottom + 10.0);
-  std::string svg = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
-  svg += "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + number(width) + "\" height=\"" +
-         number(height) + "\" viewBox=\"0 0 " + number(width) + " " + number(height) +
-         "\" font-family=\"DejaVu Sans, Helvetica, Arial, sans-serif\">\n";
-  svg += "<title>" + escaped(caption.title) + "</title>\n";
-  svg += "<defs><clipPath id=\"map\"><rect x=\"0\" y=\"" + number(kHeaderHeight) + "\" width=\"" +
-         number(projection.width()) + "\" height=\"" + number(projection.height()) +
-         "\"/></clipPath></defs>\n";
-  svg += "<rect width=\"100%\" height=\"100%\" fill=\"#ffffff\"/>\n";
-  svg += "<rect x=\"0\" y=\"" + number(kHeaderHeight) + "\" width=\"" + number(projection.width()) +
-         "\" height=\"" + number(projection.height()) + "\" fill=\"#f6f4ee\"/>\n";
-  svg += "<text x=\"16\" y=\"29\" font-size=\"" + number(kTitleFontSize) +
-         "\" font-weight=\"bold\" fill=\"#222\">" + escaped(caption.title) + "</text>\n";
-  return svg + map + legendText + "</svg>\n";
+  return documentHead(width, height, projection, caption.title) + map + legendText + "</svg>\n";
 }
 
 }  // namespace trippost

@@ -117,6 +117,105 @@ class LineOfOffset {
   std::vector<size_t> newlines_;
 };
 
+// The children of `parent` that are elements named `name` (namespace prefix aside).
+std::vector<pugi::xml_node> elements(const pugi::xml_node& parent, const char* name) {
+  std::vector<pugi::xml_node> found;
+  for (pugi::xml_node node = parent.first_child(); node; node = node.next_sibling()) {
+    if (node.type() == pugi::node_element && localName(node) == name) found.push_back(node);
+  }
+  return found;
+}
+
+struct GpxPoint {
+  RoadEventPoint point;
+  bool hasSpeed = false;
+};
+
+// One <trkpt>: its position and time, and its type and speed where given.
+class GpxPointReader {
+ public:
+  GpxPointReader(const std::string& name, const LineOfOffset& lineOf)
+      : name_(name), lineOf_(lineOf) {}
+
+  GpxPoint operator()(const pugi::xml_node& point) const {
+    const int line = lineOf_(point.offset_debug());
+    const std::optional<double> lat = parseDouble(point.attribute("lat").as_string());
+    const std::optional<double> lng = parseDouble(point.attribute("lon").as_string());
+    if (!lat || !isLatitude(*lat)) {
+      throw InputError(atLine(name_, line, "track point without a valid lat attribute"));
+    }
+    if (!lng || !isLongitude(*lng)) {
+      throw InputError(atLine(name_, line, "track point without a valid lon attribute"));
+    }
+    const int64_t time = timeOf(point, line);
+    const PointType type = typeOf(point);
+    const pugi::xml_node speedNode = speedElement(point);
+    return {{*lat, *lng, time, speedOf(speedNode), type}, static_cast<bool>(speedNode)};
+  }
+
+ private:
+  int64_t timeOf(const pugi::xml_node& point, int line) const {
+    const pugi::xml_node timeNode = child(point, "time");
+    int64_t time = 0;
+    if (!timeNode) throw InputError(atLine(name_, line, "track point without <time>"));
+    if (!parseIsoTime(timeNode.child_value(), time)) {
+      throw InputError(
+          atLine(name_, lineOf_(timeNode.offset_debug()),
+                 "<time> \"" + trimmed(timeNode.child_value()) + "\" is not an ISO 8601 time"));
+    }
+    return time;
+  }
+
+  PointType typeOf(const pugi::xml_node& point) const {
+    const pugi::xml_node typeNode = child(point, "type");
+    if (!typeNode) return PointType::GPS_FIX;
+    const std::optional<PointType> parsedType = parsePointType(typeNode.child_value());
+    if (!parsedType) {
+      throw InputError(atLine(name_, lineOf_(typeNode.offset_debug()),
+                              "unknown point type \"" + trimmed(typeNode.child_value()) +
+                                  "\" (expected EVENT, CORNERING or GPS_FIX)"));
+    }
+    return *parsedType;
+  }
+
+  double speedOf(const pugi::xml_node& speedNode) const {
+    if (!speedNode) return 0.0;
+    const std::optional<double> parsedSpeed = parseDouble(speedNode.child_value());
+    if (!parsedSpeed) {
+      throw InputError(
+          atLine(name_, lineOf_(speedNode.offset_debug()),
+                 "<speed> \"" + trimmed(speedNode.child_value()) + "\" is not a number"));
+    }
+    return *parsedSpeed;
+  }
+
+  const std::string& name_;
+  const LineOfOffset& lineOf_;
+};
+
+// The points, with the speeds the file does not give derived: distance over
+// time from the previous point (for the first point, to the next).
+std::vector<RoadEventPoint> withDerivedSpeeds(const std::vector<GpxPoint>& read) {
+  std::vector<RoadEventPoint> points;
+  for (const GpxPoint& p : read) points.push_back(p.point);
+  const auto derived = [&](size_t from, size_t to) {
+    const double seconds = static_cast<double>(points[to].time - points[from].time) / 1000.0;
+    if (!(seconds > 0.0)) return 0.0;
+    const double metres =
+        distanceEarth(points[from].lat, points[from].lng, points[to].lat, points[to].lng);
+    return std::isfinite(metres) ? metres / seconds : 0.0;
+  };
+  for (size_t i = 0; i < points.size(); ++i) {
+    if (read[i].hasSpeed) continue;
+    if (i > 0) {
+      points[i].speed = derived(i - 1, i);
+    } else if (points.size() > 1) {
+      points[i].speed = derived(0, 1);
+    }
+  }
+  return points;
+}
+
 }  // namespace
 
 std::vector<RoadEventPoint> parseTripCsv(const std::string& content, const std::string& name) {
@@ -193,77 +292,15 @@ std::vector<RoadEventPoint> parseTripGpx(const std::string& content, const std::
     throw InputError(atLine(name, lineOf(root.offset_debug()),
                             "not a GPX file (root element <" + std::string(root.name()) + ">)"));
   }
-
-  std::vector<RoadEventPoint> points;
-  std::vector<bool> hasSpeed;
-  for (pugi::xml_node track = root.first_child(); track; track = track.next_sibling()) {
-    if (track.type() != pugi::node_element || localName(track) != "trk") continue;
-    for (pugi::xml_node segment = track.first_child(); segment; segment = segment.next_sibling()) {
-      if (segment.type() != pugi::node_element || localName(segment) != "trkseg") continue;
-      for (pugi::xml_node point = segment.first_child(); point; point = point.next_sibling()) {
-        if (point.type() != pugi::node_element || localName(point) != "trkpt") continue;
-        const int line = lineOf(point.offset_debug());
-        const std::optional<double> lat = parseDouble(point.attribute("lat").as_string());
-        const std::optional<double> lng = parseDouble(point.attribute("lon").as_string());
-        if (!lat || !isLatitude(*lat)) {
-          throw InputError(atLine(name, line, "track point without a valid lat attribute"));
-        }
-        if (!lng || !isLongitude(*lng)) {
-          throw InputError(atLine(name, line, "track point without a valid lon attribute"));
-        }
-        const pugi::xml_node timeNode = child(point, "time");
-        int64_t time = 0;
-        if (!timeNode) throw InputError(atLine(name, line, "track point without <time>"));
-        if (!parseIsoTime(timeNode.child_value(), time)) {
-          throw InputError(
-              atLine(name, lineOf(timeNode.offset_debug()),
-                     "<time> \"" + trimmed(timeNode.child_value()) + "\" is not an ISO 8601 time"));
-        }
-        PointType type = PointType::GPS_FIX;
-        if (const pugi::xml_node typeNode = child(point, "type")) {
-          const std::optional<PointType> parsedType = parsePointType(typeNode.child_value());
-          if (!parsedType) {
-            throw InputError(atLine(name, lineOf(typeNode.offset_debug()),
-                                    "unknown point type \"" + trimmed(typeNode.child_value()) +
-                                        "\" (expected EVENT, CORNERING or GPS_FIX)"));
-          }
-          type = *parsedType;
-        }
-        double speed = 0.0;
-        const pugi::xml_node speedNode = speedElement(point);
-        if (speedNode) {
-          const std::optional<double> parsedSpeed = parseDouble(speedNode.child_value());
-          if (!parsedSpeed) {
-            throw InputError(
-                atLine(name, lineOf(speedNode.offset_debug()),
-                       "<speed> \"" + trimmed(speedNode.child_value()) + "\" is not a number"));
-          }
-          speed = *parsedSpeed;
-        }
-        points.push_back({*lat, *lng, time, speed, type});
-        hasSpeed.push_back(static_cast<bool>(speedNode));
-      }
+  const GpxPointReader reader{name, lineOf};
+  std::vector<GpxPoint> read;
+  for (const pugi::xml_node track : elements(root, "trk")) {
+    for (const pugi::xml_node segment : elements(track, "trkseg")) {
+      for (const pugi::xml_node point : elements(segment, "trkpt")) read.push_back(reader(point));
     }
   }
-  if (points.empty()) throw InputError(atLine(name, 0, "no track points (<trk><trkseg><trkpt>)"));
-
-  // Speeds the file does not give: distance over time from the previous point.
-  const auto derived = [&](size_t from, size_t to) {
-    const double seconds = static_cast<double>(points[to].time - points[from].time) / 1000.0;
-    if (!(seconds > 0.0)) return 0.0;
-    const double metres =
-        distanceEarth(points[from].lat, points[from].lng, points[to].lat, points[to].lng);
-    return std::isfinite(metres) ? metres / seconds : 0.0;
-  };
-  for (size_t i = 0; i < points.size(); ++i) {
-    if (hasSpeed[i]) continue;
-    if (i > 0) {
-      points[i].speed = derived(i - 1, i);
-    } else if (points.size() > 1) {
-      points[i].speed = derived(0, 1);
-    }
-  }
-  return points;
+  if (read.empty()) throw InputError(atLine(name, 0, "no track points (<trk><trkseg><trkpt>)"));
+  return withDerivedSpeeds(read);
 }
 
 std::vector<RoadEventPoint> readTrip(const std::string& path) {

@@ -92,119 +92,128 @@ class LogSinkScope {
   Log::Sink previous_;
 };
 
-}  // namespace
-
-int runTrippost(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
-  CLI::App app{"trippost: the trip post-processing library from the command line"};
-  app.name("trippost");
-  app.require_subcommand(1);
-  app.fallthrough(false);
+// Every subcommand's options, filled in by the parser, and the command it chose.
+struct Invocation {
   SettingsOptions settings;
   std::function<void()> command;
-
+  Log::Sink logSink = &logToStandardError;
   SimulateOptions simulate;
-  CLI::App* simulateCommand =
-      app.add_subcommand("simulate", "Write a simulated trip (and its driving events)");
-  addScenarioOptions(*simulateCommand, simulate.scenario);
-  addCityOptions(*simulateCommand, simulate.city);
-  simulateCommand->add_option("--out", simulate.out, "Trip file to write, FILE.csv or FILE.gpx")
-      ->required();
-  simulateCommand->add_option("--events", simulate.eventsOut,
-                              "Driving events to write, FILE.csv (for `score`)");
-  addSettingsOptions(*simulateCommand, settings);
-  simulateCommand->callback([&] { command = [&] { runSimulate(simulate, out); }; });
-
   ClassifyOptions classify;
-  CLI::App* classifyCommand =
-      app.add_subcommand("classify", "Subway and plane confidences of a trip");
-  classifyCommand
-      ->add_option("TRIP", classify.trip, "Trip file, CSV (lat,lng,time,speed,type) or GPX 1.1")
+  ScoreOptions score;
+  PlanOptions plan;
+  DemoOptions demo;
+  EvalOptions eval;
+  bool evalVerbose = false;
+};
+
+void addSimulateCommand(CLI::App& app, Invocation& run, std::ostream& out) {
+  SimulateOptions& simulate = run.simulate;
+  CLI::App* command =
+      app.add_subcommand("simulate", "Write a simulated trip (and its driving events)");
+  addScenarioOptions(*command, simulate.scenario);
+  addCityOptions(*command, simulate.city);
+  command->add_option("--out", simulate.out, "Trip file to write, FILE.csv or FILE.gpx")
       ->required();
-  classifyCommand
+  command->add_option("--events", simulate.eventsOut,
+                      "Driving events to write, FILE.csv (for `score`)");
+  addSettingsOptions(*command, run.settings);
+  command->callback(
+      [&run, &out] { run.command = [&run, &out] { runSimulate(run.simulate, out); }; });
+}
+
+void addClassifyCommand(CLI::App& app, Invocation& run, std::ostream& out) {
+  ClassifyOptions& classify = run.classify;
+  CLI::App* command = app.add_subcommand("classify", "Subway and plane confidences of a trip");
+  command->add_option("TRIP", classify.trip, "Trip file, CSV (lat,lng,time,speed,type) or GPX 1.1")
+      ->required();
+  command
       ->add_option("--expected-fixes", classify.expectedFixes, "GPS fixes the trip should have had")
       ->required();
-  classifyCommand->add_flag("--json", classify.json, "Print JSON");
-  addSettingsOptions(*classifyCommand, settings);
-  classifyCommand->callback([&] { command = [&] { runClassify(classify, out); }; });
+  command->add_flag("--json", classify.json, "Print JSON");
+  addSettingsOptions(*command, run.settings);
+  command->callback(
+      [&run, &out] { run.command = [&run, &out] { runClassify(run.classify, out); }; });
+}
 
-  ScoreOptions score;
-  CLI::App* scoreCommand =
+void addScoreCommand(CLI::App& app, Invocation& run, std::ostream& out) {
+  ScoreOptions& score = run.score;
+  CLI::App* command =
       app.add_subcommand("score", "Trip score from driving events (time,kind,magnitude)");
-  scoreCommand
-      ->add_option("EVENTS", score.events, "Events file, CSV: time in ms, kind code, magnitude")
+  command->add_option("EVENTS", score.events, "Events file, CSV: time in ms, kind code, magnitude")
       ->required();
-  scoreCommand->add_option("--trip", score.trip,
-                           "The events' trip (CSV or GPX): scored from its start to its end, as "
-                           "the application does; without it, from the first to the last event");
-  scoreCommand->add_flag("--json", score.json, "Print JSON");
-  addSettingsOptions(*scoreCommand, settings);
-  scoreCommand->callback([&] { command = [&] { runScore(score, out); }; });
+  command->add_option("--trip", score.trip,
+                      "The events' trip (CSV or GPX): scored from its start to its end, as "
+                      "the application does; without it, from the first to the last event");
+  command->add_flag("--json", score.json, "Print JSON");
+  addSettingsOptions(*command, run.settings);
+  command->callback([&run, &out] { run.command = [&run, &out] { runScore(run.score, out); }; });
+}
 
-  PlanOptions plan;
-  CLI::App* planCommand =
+void addPlanCommand(CLI::App& app, Invocation& run, std::ostream& out) {
+  PlanOptions& plan = run.plan;
+  CLI::App* command =
       app.add_subcommand("plan", "Important points and directions requests of a trip, as JSON");
-  planCommand->add_option("TRIP", plan.trip, "Trip file, CSV (lat,lng,time,speed,type) or GPX 1.1")
+  command->add_option("TRIP", plan.trip, "Trip file, CSV (lat,lng,time,speed,type) or GPX 1.1")
       ->required();
-  planCommand->add_option("--geojson", plan.geojson, "Also write a GeoJSON map, FILE");
-  addSettingsOptions(*planCommand, settings);
-  planCommand->callback([&] { command = [&] { runPlan(plan, out); }; });
+  command->add_option("--geojson", plan.geojson, "Also write a GeoJSON map, FILE");
+  addSettingsOptions(*command, run.settings);
+  command->callback([&run, &out] { run.command = [&run, &out] { runPlan(run.plan, out); }; });
+}
 
-  DemoOptions demo;
-  CLI::App* demoCommand = app.add_subcommand(
+void addDemoCommand(CLI::App& app, Invocation& run, std::ostream& out) {
+  DemoOptions& demo = run.demo;
+  CLI::App* command = app.add_subcommand(
       "demo", "A simulated trip through the whole loop, with a summary and an SVG picture");
-  addScenarioOptions(*demoCommand, demo.scenario);
-  addCityOptions(*demoCommand, demo.city);
-  demoCommand->add_option("--svg", demo.svg, "Picture to write")->capture_default_str();
-  demoCommand->add_option("--geojson", demo.geojson, "Also write a GeoJSON map, FILE");
-  demoCommand->add_flag("--json", demo.json, "Print the summary as JSON");
-  addSettingsOptions(*demoCommand, settings);
-  demoCommand->callback([&] {
-    demo.seedGiven = demoCommand->count("--seed") > 0;
-    command = [&] { runDemo(demo, out); };
+  addScenarioOptions(*command, demo.scenario);
+  addCityOptions(*command, demo.city);
+  command->add_option("--svg", demo.svg, "Picture to write")->capture_default_str();
+  command->add_option("--geojson", demo.geojson, "Also write a GeoJSON map, FILE");
+  command->add_flag("--json", demo.json, "Print the summary as JSON");
+  addSettingsOptions(*command, run.settings);
+  command->callback([command, &run, &out] {
+    run.demo.seedGiven = command->count("--seed") > 0;
+    run.command = [&run, &out] { runDemo(run.demo, out); };
   });
+}
 
-  EvalOptions eval;
-  CLI::App* evalCommand = app.add_subcommand(
+void addEvalCommand(CLI::App& app, Invocation& run, std::ostream& out) {
+  EvalOptions& eval = run.eval;
+  CLI::App* command = app.add_subcommand(
       "eval", "How well the loop removes GPS faults and keeps the route, over many trips");
-  evalCommand->add_option("--seeds", eval.seeds, "Scenarios to run, seeds 1 to N")
+  command->add_option("--seeds", eval.seeds, "Scenarios to run, seeds 1 to N")
       ->capture_default_str();
-  evalCommand->add_option("--glitches", eval.glitches, "Glitches per trip")->capture_default_str();
-  evalCommand->add_option("--minutes", eval.minutes, "Trip length, minutes")->capture_default_str();
-  addCityOptions(*evalCommand, eval.city);
-  evalCommand
+  command->add_option("--glitches", eval.glitches, "Glitches per trip")->capture_default_str();
+  command->add_option("--minutes", eval.minutes, "Trip length, minutes")->capture_default_str();
+  addCityOptions(*command, eval.city);
+  command
       ->add_option("--sweep", eval.sweep,
                    "Run the same seeds once per value of one setting and chart the figures, "
                    "e.g. --sweep getSignificantlyBigCoef=1.2,1.5,2")
       ->type_name("NAME=V1,V2,...");
-  evalCommand->add_option("--chart", eval.chart, "The sweep's chart, SVG")->capture_default_str();
-  evalCommand->add_flag("--json", eval.json, "Print JSON");
-  bool evalVerbose = false;
-  evalCommand->add_flag("--verbose", evalVerbose,
-                        "Also show the library's log lines (errors of failing trips) on stderr");
-  addSettingsOptions(*evalCommand, settings);
-  Log::Sink logSink = &logToStandardError;
-  evalCommand->callback([&] {
-    if (!evalVerbose) logSink = &discardLog;
-    command = [&] { runEval(eval, out); };
+  command->add_option("--chart", eval.chart, "The sweep's chart, SVG")->capture_default_str();
+  command->add_flag("--json", eval.json, "Print JSON");
+  command->add_flag("--verbose", run.evalVerbose,
+                    "Also show the library's log lines (errors of failing trips) on stderr");
+  addSettingsOptions(*command, run.settings);
+  command->callback([&run, &out] {
+    if (!run.evalVerbose) run.logSink = &discardLog;
+    run.command = [&run, &out] { runEval(run.eval, out); };
   });
+}
 
-  CLI::App* settingsCommand =
-      app.add_subcommand("settings", "List every setting with its type and value");
-  addSettingsOptions(*settingsCommand, settings);
-  settingsCommand->callback([&] { command = [&] { runSettings(out); }; });
+void addSettingsCommand(CLI::App& app, Invocation& run, std::ostream& out) {
+  CLI::App* command = app.add_subcommand("settings", "List every setting with its type and value");
+  addSettingsOptions(*command, run.settings);
+  command->callback([&run, &out] { run.command = [&out] { runSettings(out); }; });
+}
 
-  std::vector<std::string> reversed(arguments.rbegin(), arguments.rend());
+// Applies the settings and runs the chosen command; faults become exit codes.
+int runCommand(const Invocation& run, std::ostream& err) {
+  const LogSinkScope logSinkScope(run.logSink);
   try {
-    app.parse(reversed);
-  } catch (const CLI::ParseError& e) {
-    const int status = app.exit(e, out, err);
-    return status == static_cast<int>(CLI::ExitCodes::Success) ? 0 : kInputFault;
-  }
-  const LogSinkScope logSinkScope(logSink);
-  try {
-    switchCleaning(!settings.noClean);
-    for (const std::string& assignment : settings.assignments) applySetting(assignment);
-    if (command) command();
+    switchCleaning(!run.settings.noClean);
+    for (const std::string& assignment : run.settings.assignments) applySetting(assignment);
+    if (run.command) run.command();
     return 0;
   } catch (const InputError& e) {
     err << "trippost: " << e.what() << "\n";
@@ -213,6 +222,32 @@ int runTrippost(const std::vector<std::string>& arguments, std::ostream& out, st
     err << "trippost: internal error: " << e.what() << "\n";
     return kInternalFault;
   }
+}
+
+}  // namespace
+
+int runTrippost(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
+  CLI::App app{"trippost: the trip post-processing library from the command line"};
+  app.name("trippost");
+  app.require_subcommand(1);
+  app.fallthrough(false);
+  Invocation run;
+  addSimulateCommand(app, run, out);
+  addClassifyCommand(app, run, out);
+  addScoreCommand(app, run, out);
+  addPlanCommand(app, run, out);
+  addDemoCommand(app, run, out);
+  addEvalCommand(app, run, out);
+  addSettingsCommand(app, run, out);
+
+  std::vector<std::string> reversed(arguments.rbegin(), arguments.rend());
+  try {
+    app.parse(reversed);
+  } catch (const CLI::ParseError& e) {
+    const int status = app.exit(e, out, err);
+    return status == static_cast<int>(CLI::ExitCodes::Success) ? 0 : kInputFault;
+  }
+  return runCommand(run, err);
 }
 
 }  // namespace trippost

@@ -10,7 +10,7 @@
 #include "Polyline.hpp"
 #include "SimRandom.hpp"
 #include "SpeedChanges.hpp"
-#include "common/NumericConversion.hpp"
+#include "razazozovu/NumericConversion.hpp"
 
 namespace sim {
 

@@ -8,7 +8,7 @@
 #include "Commands.hpp"
 #include "InputError.hpp"
 #include "SettingsOverrides.hpp"
-#include "log/Log.hpp"
+#include "razazozovu/LogSink.hpp"
 #include "razazozovu/TripDirectionSettings.hpp"
 
 namespace trippost {
@@ -83,13 +83,13 @@ void discardLog(LogPriority, const char*, const char*) {}
 // Installs a log sink for the lifetime of the object.
 class LogSinkScope {
  public:
-  explicit LogSinkScope(Log::Sink sink) : previous_(Log::setSink(sink)) {}
+  explicit LogSinkScope(LogSink sink) : previous_(setLogSink(sink)) {}
   LogSinkScope(const LogSinkScope&) = delete;
   LogSinkScope& operator=(const LogSinkScope&) = delete;
-  ~LogSinkScope() { Log::setSink(previous_); }
+  ~LogSinkScope() { setLogSink(previous_); }
 
  private:
-  Log::Sink previous_;
+  LogSink previous_;
 };
 
 }  // namespace
@@ -182,7 +182,7 @@ int runTrippost(const std::vector<std::string>& arguments, std::ostream& out, st
   evalCommand->add_flag("--verbose", evalVerbose,
                         "Also show the library's log lines (errors of failing trips) on stderr");
   addSettingsOptions(*evalCommand, settings);
-  Log::Sink logSink = &logToStandardError;
+  LogSink logSink = &logToStandardError;
   evalCommand->callback([&] {
     if (!evalVerbose) logSink = &discardLog;
     command = [&] { runEval(eval, out); };

@@ -101,7 +101,7 @@ void calcDistancesOnce(FuzzInput& in, const std::vector<RoadEventPoint>& points,
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  Log::setSink(fuzzcheck::quietSink);
+  setLogSink(fuzzcheck::quietSink);
   fuzzsettings::restoreDefaults();
   return 0;
 }

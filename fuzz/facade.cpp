@@ -283,7 +283,7 @@ void refineByTurns(FuzzInput& in, Tracked& t) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  Log::setSink(fuzzcheck::quietSink);
+  setLogSink(fuzzcheck::quietSink);
   fuzzsettings::restoreDefaults();
   // The template takes the default maximum request count, whatever the
   // inputs set later.

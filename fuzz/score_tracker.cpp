@@ -14,10 +14,10 @@
 
 #include "FuzzCheck.hpp"
 #include "FuzzInput.hpp"
+#include "razazozovu/ProcForScore.hpp"
 #include "razazozovu/ScoreRec.hpp"
 #include "razazozovu/TripScoreInterface.hpp"
 #include "score/Occurrence.hpp"
-#include "score/ProcForScore.hpp"
 #include "score/TripScore.hpp"
 
 using razazozovu::ScoreRec;

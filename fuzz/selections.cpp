@@ -137,7 +137,7 @@ void helpers(FuzzInput& in, const std::vector<RoadEventPoint>& points,
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  Log::setSink(fuzzcheck::quietSink);
+  setLogSink(fuzzcheck::quietSink);
   fuzzsettings::restoreDefaults();
   return 0;
 }

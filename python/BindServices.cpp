@@ -8,11 +8,11 @@
 
 #include "Bindings.hpp"
 #include "LibraryLock.hpp"
-#include "log/Log.hpp"
 #include "razazozovu/ListImportantPointsInterface.hpp"
+#include "razazozovu/LogSink.hpp"
+#include "razazozovu/ProcForScore.hpp"
 #include "razazozovu/TransportationClassifierInterface.hpp"
 #include "razazozovu/TripScoreInterface.hpp"
-#include "score/ProcForScore.hpp"
 
 namespace razpy {
 
@@ -121,9 +121,7 @@ void discardLine(LogPriority, const char*, const char*) {}
 void bindLog(py::module_& m) {
   m.def(
       "set_log_enabled",
-      [](bool enabled) {
-        underLibraryLock([&] { Log::setSink(enabled ? nullptr : &discardLine); });
-      },
+      [](bool enabled) { underLibraryLock([&] { setLogSink(enabled ? nullptr : &discardLine); }); },
       py::arg("enabled"),
       "Whether the library's log lines (facade creations, recorded failures) go to standard "
       "error, as they do at first.");

@@ -5,13 +5,14 @@
 #include <vector>
 
 #include "SimRandom.hpp"
-#include "common/NumericConversion.hpp"
+#include "razazozovu/NumericConversion.hpp"
 
 namespace sim {
 
 namespace {
 
-std::vector<double> streetOffsets(int count, double usualBlock, double irregularShare, SimRandom& random) {
+std::vector<double> streetOffsets(int count, double usualBlock, double irregularShare,
+                                  SimRandom& random) {
   std::vector<double> offsets;
   double offset = 0.0;
   for (int i = 0; i < count; ++i) {
@@ -55,14 +56,17 @@ City buildCity(const CityParams& params) {
   SimRandom random(params.seed ^ 0xC17E5EEDULL);
   const int columns = std::max(params.northSouthStreets, 2);
   const int rows = std::max(params.eastWestStreets, 2);
-  const std::vector<double> xs = streetOffsets(columns, params.blockWidth, params.irregularBlockShare, random);
-  const std::vector<double> ys = streetOffsets(rows, params.blockHeight, params.irregularBlockShare, random);
+  const std::vector<double> xs =
+      streetOffsets(columns, params.blockWidth, params.irregularBlockShare, random);
+  const std::vector<double> ys =
+      streetOffsets(rows, params.blockHeight, params.irregularBlockShare, random);
 
   std::vector<Vec2> nodes;
   for (int row = 0; row < rows; ++row) {
     for (int column = 0; column < columns; ++column) {
       const double jitter = params.intersectionJitter;
-      nodes.push_back({xs[column] + random.uniform(-jitter, jitter), ys[row] + random.uniform(-jitter, jitter)});
+      nodes.push_back({xs[column] + random.uniform(-jitter, jitter),
+                       ys[row] + random.uniform(-jitter, jitter)});
     }
   }
   const auto nodeAt = [columns](int row, int column) { return row * columns + column; };
@@ -88,7 +92,8 @@ City buildCity(const CityParams& params) {
   for (size_t i = order.size(); i > 1; --i) {
     std::swap(order[i - 1], order[random.uniformInt(0, static_cast<int>(i) - 1)]);
   }
-  const int toRemove = numeric::truncateToInt32(params.missingSegmentShare * static_cast<double>(segments.size()));
+  const int toRemove =
+      numeric::truncateToInt32(params.missingSegmentShare * static_cast<double>(segments.size()));
   int removed = 0;
   for (int candidate : order) {
     if (removed >= toRemove) break;

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "common/NumericConversion.hpp"
+#include "razazozovu/NumericConversion.hpp"
 
 namespace sim {
 

@@ -7,7 +7,7 @@
 #include <stdexcept>
 
 #include "SimRandom.hpp"
-#include "common/NumericConversion.hpp"
+#include "razazozovu/NumericConversion.hpp"
 
 namespace sim {
 

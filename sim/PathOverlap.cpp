@@ -4,7 +4,7 @@
 #include <cmath>
 #include <unordered_map>
 
-#include "common/NumericConversion.hpp"
+#include "razazozovu/NumericConversion.hpp"
 
 namespace sim {
 

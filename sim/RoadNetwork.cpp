@@ -11,7 +11,7 @@
 #include <stdexcept>
 #include <utility>
 
-#include "common/NumericConversion.hpp"
+#include "razazozovu/NumericConversion.hpp"
 
 namespace sim {
 

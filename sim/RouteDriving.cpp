@@ -7,7 +7,7 @@
 
 #include "GpsNoise.hpp"
 #include "SpeedChanges.hpp"
-#include "common/NumericConversion.hpp"
+#include "razazozovu/NumericConversion.hpp"
 
 namespace sim {
 

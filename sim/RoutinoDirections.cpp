@@ -3,8 +3,8 @@
 #include <chrono>
 #include <cmath>
 
-#include "common/NumericConversion.hpp"
-#include "geo/DistanceEarth.hpp"
+#include "razazozovu/DistanceEarth.hpp"
+#include "razazozovu/NumericConversion.hpp"
 
 namespace sim {
 

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <stdexcept>
 
-#include "geo/DistanceEarth.hpp"
+#include "razazozovu/DistanceEarth.hpp"
 
 namespace sim {
 

@@ -12,7 +12,7 @@ void discardLogLine(LogPriority, const char*, const char*) {}
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  Log::setSink(discardLogLine);
+  setLogSink(discardLogLine);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
   bench::printFigures();

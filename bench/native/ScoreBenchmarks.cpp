@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "Trips.hpp"
+#include "razazozovu/ProcForScore.hpp"
 #include "razazozovu/TripScoreInterface.hpp"
-#include "score/ProcForScore.hpp"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "geo/DistanceCalculatorNew.hpp"
 
-#include "common/NumericConversion.hpp"
 #include "geo/DistanceEarth.hpp"
+#include "razazozovu/NumericConversion.hpp"
 #include "razazozovu/TripDirectionSettings.hpp"
 
 using razazozovu::RoadEventPoint;

@@ -1,7 +1,7 @@
 #include "geo/DistanceCalculatorOld.hpp"
 
-#include "common/NumericConversion.hpp"
 #include "geo/DistanceEarth.hpp"
+#include "razazozovu/NumericConversion.hpp"
 #include "razazozovu/TripDirectionSettings.hpp"
 
 using razazozovu::RoadEventPoint;
@@ -19,8 +19,8 @@ int64_t DistanceCalculatorOld::calcDistance(const RoadEventPoint& a, const RoadE
       a.speed <= 0.0 ? (b.speed < a.speed ? a.speed : b.speed) : (a.speed + b.speed) * kHalf;
   const double bySpeed = dt * speed;
   const double straight = distanceEarth(a.lat, a.lng, b.lat, b.lng);
-  const double estimate =
-      straight > bySpeed ? straight * razazozovu::TripDirectionSettings::getCoordDistanceCoef()
-                         : bySpeed;
+  const double estimate = straight > bySpeed
+                              ? straight * razazozovu::TripDirectionSettings::getCoordDistanceCoef()
+                              : bySpeed;
   return numeric::truncateToInt64(estimate);
 }

@@ -5,8 +5,8 @@
 #include <stdexcept>
 #include <utility>
 
-#include "common/NumericConversion.hpp"
 #include "geo/DistanceCalculatorAdaptive.hpp"
+#include "razazozovu/NumericConversion.hpp"
 #include "razazozovu/TripDirectionSettings.hpp"
 
 using razazozovu::RoadEventPoint;

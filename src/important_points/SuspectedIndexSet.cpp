@@ -1,6 +1,6 @@
 #include "important_points/SuspectedIndexSet.hpp"
 
-#include "common/NumericConversion.hpp"
+#include "razazozovu/NumericConversion.hpp"
 
 namespace {
 

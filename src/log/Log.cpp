@@ -11,7 +11,7 @@
 
 namespace {
 
-std::atomic<Log::Sink> customSink{nullptr};
+std::atomic<LogSink> customSink{nullptr};
 
 // Platform channel for systems without the Android log: one line on stderr.
 void writeToStandardError(LogPriority priority, const char* tag, const char* text) {
@@ -33,10 +33,9 @@ __attribute__((format(printf, 1, 0))) std::string formatLine(const char* format,
   return text;
 }
 
-__attribute__((format(printf, 2, 0))) void write(LogLevel level, const char* format,
-                                                 va_list args) {
+__attribute__((format(printf, 2, 0))) void write(LogLevel level, const char* format, va_list args) {
   const LogPriority priority = Log::priorityOf(level);
-  const Log::Sink sink = customSink.load(std::memory_order_acquire);
+  const LogSink sink = customSink.load(std::memory_order_acquire);
 #ifdef __ANDROID__
   if (sink == nullptr) {
     __android_log_vprint(static_cast<int>(priority), Log::TAG, format, args);
@@ -51,10 +50,14 @@ __attribute__((format(printf, 2, 0))) void write(LogLevel level, const char* for
 
 LogPriority Log::priorityOf(LogLevel level) {
   switch (level) {
-    case LogLevel::ERROR: return LogPriority::ERROR;
-    case LogLevel::WARN: return LogPriority::WARN;
-    case LogLevel::INFO: return LogPriority::INFO;
-    case LogLevel::DEBUG: return LogPriority::DEBUG;
+    case LogLevel::ERROR:
+      return LogPriority::ERROR;
+    case LogLevel::WARN:
+      return LogPriority::WARN;
+    case LogLevel::INFO:
+      return LogPriority::INFO;
+    case LogLevel::DEBUG:
+      return LogPriority::DEBUG;
   }
   return LogPriority::VERBOSE;
 }
@@ -80,4 +83,4 @@ void Log::i(const char* format, ...) {
   va_end(args);
 }
 
-Log::Sink Log::setSink(Sink sink) { return customSink.exchange(sink, std::memory_order_acq_rel); }
+LogSink setLogSink(LogSink sink) { return customSink.exchange(sink, std::memory_order_acq_rel); }

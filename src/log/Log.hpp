@@ -2,8 +2,8 @@
 //
 // Every line carries the tag "com.razazozovu.view.TripDirections". On Android
 // it goes to the system log (liblog); elsewhere it goes to standard error as
-// "E/com.razazozovu.view.TripDirections: text" (V, D, I, W, E), unless a test
-// has installed its own sink.
+// "E/com.razazozovu.view.TripDirections: text" (V, D, I, W, E), unless a host
+// has installed its own sink (setLogSink, razazozovu/LogSink.hpp).
 //
 // Formats follow printf and must be string literals: text that comes from
 // outside (an exception's message) is passed as an argument to "%s", never as
@@ -13,22 +13,11 @@
 #pragma once
 
 #include "log/LogLevel.hpp"
-
-// Android log priorities, as liblog numbers them.
-enum class LogPriority : int {
-  VERBOSE = 2,
-  DEBUG = 3,
-  INFO = 4,
-  WARN = 5,
-  ERROR = 6,
-};
+#include "razazozovu/LogSink.hpp"
 
 class Log {
  public:
   static constexpr const char* TAG = "com.razazozovu.view.TripDirections";
-
-  // Receives every finished line; installed by tests to capture the log.
-  using Sink = void (*)(LogPriority priority, const char* tag, const char* text);
 
   // Writes one line at the priority of level.
   static void l(LogLevel level, const char* format, ...) __attribute__((format(printf, 2, 3)));
@@ -39,8 +28,4 @@ class Log {
 
   // The priority a level writes at.
   static LogPriority priorityOf(LogLevel level);
-
-  // Replaces the output channel; nullptr restores the platform's. Returns the
-  // previous sink (nullptr for the platform's).
-  static Sink setSink(Sink sink);
 };

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "common/NumericConversion.hpp"
+#include "razazozovu/NumericConversion.hpp"
 
 namespace {
 
@@ -20,8 +20,8 @@ Occurrence Occurrence::DIFFICULTY("DIFFICULTY", 1300, 1400.0f, 100.0f / 1300.0f,
                                   100.0f / 1400.0f, 0, 0.1f);
 Occurrence Occurrence::CHANGE_INSPEED("CHANGE_INSPEED", 30, 1700.0f, -100.0f / 37.5f, 100,
                                       -100.0f / 1700.0f, 100, 0.45f);
-Occurrence Occurrence::HARD_BRAKE("HARD_BRAKE", 50, 100.0f, -100.0f / 62.5f, 100,
-                                  -100.0f / 100.0f, 100, 0.45f);
+Occurrence Occurrence::HARD_BRAKE("HARD_BRAKE", 50, 100.0f, -100.0f / 62.5f, 100, -100.0f / 100.0f,
+                                  100, 0.45f);
 Occurrence Occurrence::HARD_CORNERING("HARD_CORNERING", 30, 750.0f, -100.0f / 37.5f, 100,
                                       -100.0f / 750.0f, 100, 0.45f);
 

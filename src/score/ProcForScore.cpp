@@ -1,6 +1,6 @@
-#include "score/ProcForScore.hpp"
+#include "razazozovu/ProcForScore.hpp"
 
-#include "common/NumericConversion.hpp"
+#include "razazozovu/NumericConversion.hpp"
 #include "score/Occurrence.hpp"
 
 namespace {
@@ -12,7 +12,8 @@ constexpr int32_t kHardCorneringKind = 5;
 }  // namespace
 
 int32_t ProcForScore::getLevel(bool newPeriod, double magnitude, int32_t kind) {
-  Occurrence::DIFFICULTY.pendingCount = numeric::saturatingAdd(Occurrence::DIFFICULTY.pendingCount, 1);
+  Occurrence::DIFFICULTY.pendingCount =
+      numeric::saturatingAdd(Occurrence::DIFFICULTY.pendingCount, 1);
 
   Occurrence* record;
   double threshold;

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "common/NumericConversion.hpp"
+#include "razazozovu/NumericConversion.hpp"
 #include "score/Occurrence.hpp"
 
 using razazozovu::ScoreRec;
@@ -85,8 +85,8 @@ void TripScore::calcScore(int64_t endTime, int64_t confirmTripEndedTimestamp, do
   // Difficulty is 100 at the most reports per hour, so its share is inverted.
   const int32_t fuelShare = numeric::roundToInt32((100.0f - Occurrence::DIFFICULTY.score) *
                                                   Occurrence::DIFFICULTY.weight);
-  msg.totalScore = numeric::saturateToInt32(accelShare +
-                                            weighted(Occurrence::HARD_CORNERING) + fuelShare);
+  msg.totalScore =
+      numeric::saturateToInt32(accelShare + weighted(Occurrence::HARD_CORNERING) + fuelShare);
 
   msg.endLat = endLat;
   msg.endLongit = endLongit;

@@ -1,6 +1,6 @@
 #include "spanning/DivideSpanningPointsAlgorithm.hpp"
 
-#include "common/NumericConversion.hpp"
+#include "razazozovu/NumericConversion.hpp"
 
 DivideSpanningPointsAlgorithm::DivideSpanningPointsAlgorithm(int32_t pointsPerRequest,
                                                              int32_t requestCount)

@@ -5,8 +5,8 @@
 #include <cstddef>
 #include <utility>
 
-#include "common/NumericConversion.hpp"
 #include "geo/DistanceEarth.hpp"
+#include "razazozovu/NumericConversion.hpp"
 #include "razazozovu/TripDirectionSettings.hpp"
 #include "spanning/LocalMaximum.hpp"
 #include "spanning/SpanningPointTerms.hpp"

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cstddef>
 #include <limits>
-#include <string>
 #include <stdexcept>
+#include <string>
 #include <utility>
 
-#include "common/NumericConversion.hpp"
 #include "log/Log.hpp"
+#include "razazozovu/NumericConversion.hpp"
 #include "razazozovu/TripDirectionSettings.hpp"
 #include "spanning/LocalMaximum.hpp"
 #include "spanning/SpanningPointTerms.hpp"

@@ -6,8 +6,8 @@
 #include <limits>
 #include <memory>
 
-#include "common/NumericConversion.hpp"
 #include "geo/DistanceEarth.hpp"
+#include "razazozovu/NumericConversion.hpp"
 #include "razazozovu/ZudediZaradSettings.hpp"
 
 using razazozovu::PointType;
@@ -128,7 +128,8 @@ int64_t PublicTransportation::getDistance(double lat, double lng,
     const double metres = distanceEarth(lat, lng, p.lat, p.lng);
     // A position that cannot be measured (NaN) is as far as no position at
     // all: it must never place a trip next to a subway city.
-    return std::isnan(metres) ? std::numeric_limits<int64_t>::max() : numeric::truncateToInt64(metres);
+    return std::isnan(metres) ? std::numeric_limits<int64_t>::max()
+                              : numeric::truncateToInt64(metres);
   }
   return std::numeric_limits<int64_t>::max();
 }

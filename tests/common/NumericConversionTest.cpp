@@ -1,9 +1,9 @@
-#include "common/NumericConversion.hpp"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
+
+#include "razazozovu/NumericConversion.hpp"
 
 namespace {
 
@@ -19,10 +19,20 @@ TEST(TruncateToInt64, DefinesEveryInput) {
     double input;
     int64_t expected;
   } cases[] = {
-      {0.0, 0},          {-0.0, 0},          {1.9, 1},          {-1.9, -1},
-      {166792.5, 166792}, {NaN, 0},           {-NaN, 0},         {INF, I64_MAX},
-      {-INF, I64_MIN},   {1e300, I64_MAX},   {-1e300, I64_MIN}, {9223372036854775808.0, I64_MAX},
-      {-9223372036854775808.0, I64_MIN},     {9223372036854774784.0, 9223372036854774784LL},
+      {0.0, 0},
+      {-0.0, 0},
+      {1.9, 1},
+      {-1.9, -1},
+      {166792.5, 166792},
+      {NaN, 0},
+      {-NaN, 0},
+      {INF, I64_MAX},
+      {-INF, I64_MIN},
+      {1e300, I64_MAX},
+      {-1e300, I64_MIN},
+      {9223372036854775808.0, I64_MAX},
+      {-9223372036854775808.0, I64_MIN},
+      {9223372036854774784.0, 9223372036854774784LL},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(numeric::truncateToInt64(c.input), c.expected) << "input " << c.input;
@@ -34,8 +44,14 @@ TEST(TruncateToInt32, DefinesEveryInput) {
     double input;
     int32_t expected;
   } cases[] = {
-      {2147483647.9, I32_MAX}, {2147483648.0, I32_MAX}, {-2147483648.9, I32_MIN},
-      {-2147483649.0, I32_MIN}, {NaN, 0}, {INF, I32_MAX}, {-INF, I32_MIN}, {-7.99, -7},
+      {2147483647.9, I32_MAX},
+      {2147483648.0, I32_MAX},
+      {-2147483648.9, I32_MIN},
+      {-2147483649.0, I32_MIN},
+      {NaN, 0},
+      {INF, I32_MAX},
+      {-INF, I32_MIN},
+      {-7.99, -7},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(numeric::truncateToInt32(c.input), c.expected) << "input " << c.input;
@@ -77,8 +93,13 @@ TEST(WrapToInt32, KeepsTheLow32BitsAsTwosComplement) {
     int64_t input;
     int32_t expected;
   } cases[] = {
-      {0, 0},          {-1, -1},         {I32_MAX, I32_MAX},  {int64_t{1} << 31, I32_MIN},
-      {(int64_t{1} << 32) + 5, 5},       {I64_MIN, 0},        {I64_MAX, -1},
+      {0, 0},
+      {-1, -1},
+      {I32_MAX, I32_MAX},
+      {int64_t{1} << 31, I32_MIN},
+      {(int64_t{1} << 32) + 5, 5},
+      {I64_MIN, 0},
+      {I64_MAX, -1},
       {-(int64_t{1} << 31) - 1, I32_MAX},
   };
   for (const Case& c : cases) {

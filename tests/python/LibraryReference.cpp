@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "razazozovu/ListImportantPointsInterface.hpp"
+#include "razazozovu/ProcForScore.hpp"
 #include "razazozovu/TransportationClassifierInterface.hpp"
 #include "razazozovu/TripDirectionSettings.hpp"
 #include "razazozovu/TripScoreInterface.hpp"
-#include "score/ProcForScore.hpp"
 #include "sim/Scenario.hpp"
 
 namespace {

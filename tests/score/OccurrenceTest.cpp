@@ -1,10 +1,9 @@
-#include "score/Occurrence.hpp"
-
 #include <gtest/gtest.h>
 
 #include <limits>
 
-#include "score/ProcForScore.hpp"
+#include "razazozovu/ProcForScore.hpp"
+#include "score/Occurrence.hpp"
 #include "score/ScoreStateTest.hpp"
 
 namespace {

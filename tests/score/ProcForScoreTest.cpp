@@ -1,9 +1,8 @@
-#include "score/ProcForScore.hpp"
-
 #include <gtest/gtest.h>
 
 #include <limits>
 
+#include "razazozovu/ProcForScore.hpp"
 #include "score/Occurrence.hpp"
 #include "score/ScoreStateTest.hpp"
 
@@ -23,25 +22,33 @@ TEST_F(ProcForScoreTest, LevelGrowsByOnePerStepFromTheKindsThreshold) {
     Occurrence* record;  // null: difficulty only
   } cases[] = {
       // Hard brake: threshold 0.4, step 0.4; (1.2 - 0.4) / 0.4 is just below 2.
-      {2, 0.39, 0, nullptr}, {2, 0.4, 1, &Occurrence::HARD_BRAKE},
-      {2, 0.79, 1, &Occurrence::HARD_BRAKE}, {2, 0.8, 2, &Occurrence::HARD_BRAKE},
-      {2, 1.0, 2, &Occurrence::HARD_BRAKE}, {2, 1.2, 2, &Occurrence::HARD_BRAKE},
+      {2, 0.39, 0, nullptr},
+      {2, 0.4, 1, &Occurrence::HARD_BRAKE},
+      {2, 0.79, 1, &Occurrence::HARD_BRAKE},
+      {2, 0.8, 2, &Occurrence::HARD_BRAKE},
+      {2, 1.0, 2, &Occurrence::HARD_BRAKE},
+      {2, 1.2, 2, &Occurrence::HARD_BRAKE},
       // Hard cornering: threshold 2.2, step 0.48.
-      {5, 2.19, 0, nullptr}, {5, 2.2, 1, &Occurrence::HARD_CORNERING},
-      {5, 2.68, 2, &Occurrence::HARD_CORNERING}, {5, 3.16, 3, &Occurrence::HARD_CORNERING},
+      {5, 2.19, 0, nullptr},
+      {5, 2.2, 1, &Occurrence::HARD_CORNERING},
+      {5, 2.68, 2, &Occurrence::HARD_CORNERING},
+      {5, 3.16, 3, &Occurrence::HARD_CORNERING},
       // Change in speed: threshold 0.4, step 1.0; (1.4 - 0.4) is just below 1.
-      {3, 0.4, 1, &Occurrence::CHANGE_INSPEED}, {3, 1.4, 1, &Occurrence::CHANGE_INSPEED},
+      {3, 0.4, 1, &Occurrence::CHANGE_INSPEED},
+      {3, 1.4, 1, &Occurrence::CHANGE_INSPEED},
       {3, 2.4, 3, &Occurrence::CHANGE_INSPEED},
       // Unscored kinds.
-      {4, 100.0, 0, nullptr}, {0, 1.0, 0, nullptr}, {-2, 1.0, 0, nullptr},
+      {4, 100.0, 0, nullptr},
+      {0, 1.0, 0, nullptr},
+      {-2, 1.0, 0, nullptr},
   };
   for (const Case& c : cases) {
     restoreLoadState();
     SCOPED_TRACE(testing::Message() << "kind " << c.kind << " magnitude " << c.magnitude);
     EXPECT_EQ(ProcForScore::getLevel(false, c.magnitude, c.kind), c.level);
     EXPECT_EQ(Occurrence::DIFFICULTY.pendingCount, 1);
-    for (Occurrence* record : {&Occurrence::CHANGE_INSPEED, &Occurrence::HARD_BRAKE,
-                               &Occurrence::HARD_CORNERING}) {
+    for (Occurrence* record :
+         {&Occurrence::CHANGE_INSPEED, &Occurrence::HARD_BRAKE, &Occurrence::HARD_CORNERING}) {
       EXPECT_EQ(record->pendingCount, record == c.record ? c.level : 0) << record->name;
       EXPECT_EQ(record->periodIndex, -1) << record->name;
     }

@@ -1,14 +1,13 @@
-#include "score/TripScore.hpp"
-
 #include <gtest/gtest.h>
 
 #include <limits>
 #include <memory>
 
+#include "razazozovu/ProcForScore.hpp"
 #include "razazozovu/TripScoreInterface.hpp"
 #include "score/Occurrence.hpp"
-#include "score/ProcForScore.hpp"
 #include "score/ScoreStateTest.hpp"
+#include "score/TripScore.hpp"
 
 namespace {
 
@@ -42,11 +41,11 @@ class TripScoreTest : public ScoreStateTest {
     tracker.calcScore(600000, 650000, 3.0, 4.0);
   }
 
-  static constexpr ScoreRec FIRST_TRIP_MESSAGE{100, 100, 99, 100, 650000, 3.0,
-                                               4.0, 600000, 0, 1.0, 2.0};
+  static constexpr ScoreRec FIRST_TRIP_MESSAGE{100, 100,    99, 100, 650000, 3.0,
+                                               4.0, 600000, 0,  1.0, 2.0};
   // The same trip evaluated again after 20 minutes at (5, 6), no new events.
-  static constexpr ScoreRec CONTINUED_MESSAGE{97, 99, 99, 97, 1250000, 5.0,
-                                              6.0, 1200000, 0, 1.0, 2.0};
+  static constexpr ScoreRec CONTINUED_MESSAGE{97,  99,      99, 97,  1250000, 5.0,
+                                              6.0, 1200000, 0,  1.0, 2.0};
 
   TripScore tracker;
 };

@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-#include "geo/DistanceEarth.hpp"
+#include "razazozovu/DistanceEarth.hpp"
 #include "razazozovu/ListImportantPointsInterface.hpp"
 #include "sim/ApplicationLoop.hpp"
 #include "sim/Evaluation.hpp"

@@ -1,11 +1,13 @@
 // Makes one chosen allocation of a test fail, to test what code does when
 // memory runs out.
 //
-// A test binary links AllocationFailure.cpp with ReplacedAllocation.cpp, so
-// that every global allocation passes through failsNow. After failAfter(n), n more allocations succeed and the next one fails: the
-// throwing forms throw std::bad_alloc, the nothrow forms return null. The
-// failure happens once; later allocations succeed until failAfter is called
-// again. Not thread-safe: arm it in single-threaded tests only.
+// A test binary links razazozovu_allocation_failure with
+// razazozovu_replaced_allocation (tests/support/CMakeLists.txt), so that every
+// global allocation passes through failsNow. After failAfter(n), n more
+// allocations succeed and the next one fails: the throwing forms throw
+// std::bad_alloc, the nothrow forms return null. The failure happens once;
+// later allocations succeed until failAfter is called again. Not thread-safe:
+// arm it in single-threaded tests only.
 #pragma once
 
 #include <cstddef>

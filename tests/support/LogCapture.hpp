@@ -14,10 +14,10 @@ struct LogLine {
 
 class LogCapture {
  public:
-  LogCapture() : previous_(Log::setSink(&LogCapture::record)) { lines().clear(); }
+  LogCapture() : previous_(setLogSink(&LogCapture::record)) { lines().clear(); }
   LogCapture(const LogCapture&) = delete;
   LogCapture& operator=(const LogCapture&) = delete;
-  ~LogCapture() { Log::setSink(previous_); }
+  ~LogCapture() { setLogSink(previous_); }
 
   // Every line written since construction, oldest first.
   const std::vector<LogLine>& captured() const { return lines(); }
@@ -30,5 +30,5 @@ class LogCapture {
   static void record(LogPriority priority, const char* tag, const char* text) {
     lines().push_back({priority, tag, text});
   }
-  Log::Sink previous_;
+  LogSink previous_;
 };

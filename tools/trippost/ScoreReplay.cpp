@@ -2,8 +2,8 @@
 
 #include <stdexcept>
 
+#include "razazozovu/ProcForScore.hpp"
 #include "razazozovu/TripScoreInterface.hpp"
-#include "score/ProcForScore.hpp"
 
 namespace trippost {
 

@@ -13,7 +13,7 @@
 #include "InputError.hpp"
 #include "TextFile.hpp"
 #include "TextValues.hpp"
-#include "geo/DistanceEarth.hpp"
+#include "razazozovu/DistanceEarth.hpp"
 
 namespace trippost {
 

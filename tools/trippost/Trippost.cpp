@@ -8,7 +8,7 @@
 #include "Commands.hpp"
 #include "InputError.hpp"
 #include "SettingsOverrides.hpp"
-#include "log/Log.hpp"
+#include "razazozovu/LogSink.hpp"
 #include "razazozovu/TripDirectionSettings.hpp"
 
 namespace trippost {
@@ -83,20 +83,20 @@ void discardLog(LogPriority, const char*, const char*) {}
 // Installs a log sink for the lifetime of the object.
 class LogSinkScope {
  public:
-  explicit LogSinkScope(Log::Sink sink) : previous_(Log::setSink(sink)) {}
+  explicit LogSinkScope(LogSink sink) : previous_(setLogSink(sink)) {}
   LogSinkScope(const LogSinkScope&) = delete;
   LogSinkScope& operator=(const LogSinkScope&) = delete;
-  ~LogSinkScope() { Log::setSink(previous_); }
+  ~LogSinkScope() { setLogSink(previous_); }
 
  private:
-  Log::Sink previous_;
+  LogSink previous_;
 };
 
 // Every subcommand's options, filled in by the parser, and the command it chose.
 struct Invocation {
   SettingsOptions settings;
   std::function<void()> command;
-  Log::Sink logSink = &logToStandardError;
+  LogSink logSink = &logToStandardError;
   SimulateOptions simulate;
   ClassifyOptions classify;
   ScoreOptions score;

@@ -6,7 +6,8 @@
 //  - values beyond the target's range saturate at its minimum or maximum;
 //  - everything else truncates toward zero (or, for roundToInt32, rounds
 //    halves away from zero, as roundf does).
-// Use them for every floating-to-integer conversion in the library.
+// Use them for every floating-to-integer conversion in the library and its
+// tools.
 #pragma once
 
 #include <cmath>

@@ -15,7 +15,7 @@
 namespace sim {
 
 struct CityParams {
-  double originLat = 39.7392;   // degrees; the grid's south-west corner
+  double originLat = 39.7392;  // degrees; the grid's south-west corner
   double originLng = -104.9903;
   int eastWestStreets = 22;
   int northSouthStreets = 22;
@@ -23,7 +23,7 @@ struct CityParams {
   double blockHeight = 120.0;         // metres between east-west streets, usual
   double irregularBlockShare = 0.25;  // blocks drawn from 0.6 to 1.7 times the usual size
   double missingSegmentShare = 0.08;
-  double intersectionJitter = 4.0;    // metres, each axis
+  double intersectionJitter = 4.0;  // metres, each axis
   uint64_t seed = 1;
 };
 

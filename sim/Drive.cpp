@@ -147,6 +147,7 @@ Vec2 displacedPosition(const RoadGraph& roads, Vec2 at, Vec2 heading, SimRandom&
 
 Polyline routeLine(const City& city, const std::vector<int>& nodeRoute) {
   std::vector<Vec2> vertices;
+  vertices.reserve(nodeRoute.size());
   for (int node : nodeRoute) vertices.push_back(city.roads.nodes()[node]);
   if (vertices.size() < 2)
     throw std::invalid_argument("the city has no route long enough to drive");

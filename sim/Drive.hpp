@@ -21,10 +21,10 @@
 namespace sim {
 
 struct DriveParams {
-  double minutes = 10.0;                 // length of the trip
-  int glitches = 0;                      // fixes to displace onto a neighbouring street
-  int64_t startTime = 1718000000000;     // milliseconds
-  double gpsNoise = 3.0;                 // metres, standard deviation on each axis
+  double minutes = 10.0;              // length of the trip
+  int glitches = 0;                   // fixes to displace onto a neighbouring street
+  int64_t startTime = 1718000000000;  // milliseconds
+  double gpsNoise = 3.0;              // metres, standard deviation on each axis
   uint64_t seed = 1;
 };
 
@@ -45,9 +45,9 @@ struct DrivingEvent {
 struct Drive {
   std::vector<razazozovu::RoadEventPoint> points;  // in time order
   std::vector<Vec2> truePositions;                 // where the car was at each point, on the road
-  std::vector<size_t> glitches;                    // positions in `points` of the displaced fixes, ascending
-  std::vector<DrivingEvent> events;                // in time order
-  std::vector<Vec2> route;                         // the roads driven, start to end
+  std::vector<size_t> glitches;      // positions in `points` of the displaced fixes, ascending
+  std::vector<DrivingEvent> events;  // in time order
+  std::vector<Vec2> route;           // the roads driven, start to end
   double drivenMetres = 0.0;
   int32_t gpsFixCount = 0;
 };

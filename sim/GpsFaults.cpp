@@ -62,7 +62,7 @@ class FaultMaker {
 
   void spike() {
     const size_t i = freeMovingFix(3.0);
-    if (i == kNone) return;
+    if (i == NONE) return;
     const Vec2 at = clean_.drive.truePositions[i];
     const Vec2 target = at + randomDirection(random_) * random_.uniform(100.0, 400.0);
     const RoadPosition road = network_.nearest(target, 60.0);
@@ -74,7 +74,7 @@ class FaultMaker {
   void burst() {
     const int length = random_.uniformInt(3, 10);
     const size_t start = freeRun(static_cast<size_t>(length), 3.0);
-    if (start == kNone) return;
+    if (start == NONE) return;
     Fault fault{FaultKind::BURST, {}};
     double angle = random_.uniform(0.0, kTwoPi);
     const double base = random_.uniform(30.0, 150.0);
@@ -90,7 +90,7 @@ class FaultMaker {
   void barrier() {
     for (int attempt = 0; attempt < 40; ++attempt) {
       const size_t start = freeRun(3, 4.0);
-      if (start == kNone) return;
+      if (start == NONE) return;
       const int road = farRoad(fixes_[start]);
       if (road < 0) continue;
       Fault fault{FaultKind::BARRIER, {}};
@@ -111,7 +111,7 @@ class FaultMaker {
   // Call last: it renumbers the points.
   FaultyDrive finish(bool tunnels) {
     FaultyDrive result;
-    std::vector<size_t> newIndex(points_.size(), kNone);
+    std::vector<size_t> newIndex(points_.size(), NONE);
     Drive kept = clean_.drive;
     kept.points.clear();
     kept.truePositions.clear();
@@ -157,7 +157,7 @@ class FaultMaker {
   }
 
  private:
-  static constexpr size_t kNone = static_cast<size_t>(-1);
+  static constexpr size_t NONE = static_cast<size_t>(-1);
 
   bool inTunnel(size_t i) const {
     const int road = clean_.roads[i];
@@ -196,12 +196,12 @@ class FaultMaker {
   // A random fix where the car moves faster than minSpeed, not yet taken.
   size_t freeMovingFix(double minSpeed) {
     const size_t k = freeRun(1, minSpeed);
-    return k == kNone ? kNone : fixes_[k];
+    return k == NONE ? NONE : fixes_[k];
   }
 
   // The position in fixes_ of a random run of `count` free fixes, all moving.
   size_t freeRun(size_t count, double minSpeed) {
-    if (fixes_.size() < count) return kNone;
+    if (fixes_.size() < count) return NONE;
     for (int attempt = 0; attempt < 500; ++attempt) {
       const size_t k =
           static_cast<size_t>(random_.uniformInt(0, static_cast<int>(fixes_.size() - count)));
@@ -211,7 +211,7 @@ class FaultMaker {
       }
       if (free) return k;
     }
-    return kNone;
+    return NONE;
   }
 
   bool farByRoad(Vec2 from, Vec2 to) {

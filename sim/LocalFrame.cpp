@@ -35,7 +35,8 @@ GeoPosition LocalFrame::toGeo(Vec2 local) const {
 }
 
 Vec2 LocalFrame::toLocal(GeoPosition geo) const {
-  return {(geo.lng - originLng_) * metresPerDegreeLng_, (geo.lat - originLat_) * metresPerDegreeLat_};
+  return {(geo.lng - originLng_) * metresPerDegreeLng_,
+          (geo.lat - originLat_) * metresPerDegreeLat_};
 }
 
 }  // namespace sim

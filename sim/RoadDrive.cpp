@@ -286,6 +286,7 @@ std::vector<SpeedLimit> speedLimits(const Polyline& line, const Plan& plan,
 std::vector<double> pieceSpeeds(const RoadNetwork& network, const std::vector<int>& pieceRoads,
                                 const Driver& driver) {
   std::vector<double> speeds;
+  speeds.reserve(pieceRoads.size() + 1);
   for (int road : pieceRoads) {
     speeds.push_back(
         driver.speedFactor *

@@ -62,8 +62,9 @@ RoadPlace RoadGraph::nearestPlace(Vec2 point) const {
   return best;
 }
 
-void RoadGraph::shortestDistances(const std::vector<Seed>& seeds, const std::vector<double>& weights,
-                                  int bannedFirstSegment, std::vector<double>& distances,
+void RoadGraph::shortestDistances(const std::vector<Seed>& seeds,
+                                  const std::vector<double>& weights, int bannedFirstSegment,
+                                  std::vector<double>& distances,
                                   std::vector<int>& previousSegment) const {
   distances.assign(nodes_.size(), kInfinity);
   previousSegment.assign(nodes_.size(), -1);
@@ -121,7 +122,8 @@ RoadRoute RoadGraph::route(const RoadPlace& from, const RoadPlace& to) const {
   if (!(result.length < kInfinity)) return result;
 
   std::vector<int> chain{lastNode};
-  while (previous[chain.back()] >= 0) chain.push_back(otherEnd(previous[chain.back()], chain.back()));
+  while (previous[chain.back()] >= 0)
+    chain.push_back(otherEnd(previous[chain.back()], chain.back()));
   std::reverse(chain.begin(), chain.end());
   appendDistinct(result.path, from.position);
   for (int node : chain) appendDistinct(result.path, nodes_[node]);
@@ -136,10 +138,10 @@ std::vector<int> RoadGraph::nodePath(int fromNode, int toNode, const std::vector
   shortestDistances({{fromNode, 0.0}}, weights, bannedSegment, distances, previous);
   if (!(distances.at(toNode) < kInfinity)) return {};
   std::vector<int> chain{toNode};
-  while (previous[chain.back()] >= 0) chain.push_back(otherEnd(previous[chain.back()], chain.back()));
+  while (previous[chain.back()] >= 0)
+    chain.push_back(otherEnd(previous[chain.back()], chain.back()));
   std::reverse(chain.begin(), chain.end());
   return chain;
 }
 
 }  // namespace sim
-

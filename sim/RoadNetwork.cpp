@@ -313,6 +313,7 @@ std::vector<RoadPosition> RoadNetwork::nearbyRoads(Vec2 point, double radius) co
     }
   }
   std::vector<RoadPosition> result;
+  result.reserve(nearestOfRoad.size());
   for (const auto& entry : nearestOfRoad) result.push_back(entry.second);
   std::sort(result.begin(), result.end(),
             [](const RoadPosition& a, const RoadPosition& b) { return a.distance < b.distance; });

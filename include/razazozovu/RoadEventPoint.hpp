@@ -12,11 +12,11 @@
 namespace razazozovu {
 
 struct RoadEventPoint {
-  double lat = 0.0;                     // latitude, degrees
-  double lng = 0.0;                     // longitude, degrees
-  int64_t time = 0;                     // sample time, milliseconds
-  double speed = 0.0;                   // speed, metres per second
-  PointType mtype = PointType::EVENT;   // kind of point
+  double lat = 0.0;                    // latitude, degrees
+  double lng = 0.0;                    // longitude, degrees
+  int64_t time = 0;                    // sample time, milliseconds
+  double speed = 0.0;                  // speed, metres per second
+  PointType mtype = PointType::EVENT;  // kind of point
 };
 
 }  // namespace razazozovu

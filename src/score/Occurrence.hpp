@@ -46,12 +46,12 @@ class Occurrence {
   int32_t periodCap;
   float ratePerHour = 0.0f;  // events per hour at the last evaluation, capped
   float maxRatePerHour;
-  float score = 0.0f;        // last evaluation, unrounded
+  float score = 0.0f;  // last evaluation, unrounded
   float avgSlope;
-  float avgScore = 0.0f;     // average-based score, kept for inspection only
+  float avgScore = 0.0f;  // average-based score, kept for inspection only
   int32_t avgBase;
   float rateSlope;
-  float rateScore = 0.0f;    // rate-based score of the last evaluation
+  float rateScore = 0.0f;  // rate-based score of the last evaluation
   int32_t rateBase;
-  float weight;              // share in the trip's total score
+  float weight;  // share in the trip's total score
 };

@@ -16,7 +16,8 @@ inline bool isValidPoint(const razazozovu::RoadEventPoint& p) {
   return p.lat != 0.0 && p.lat != -1.0 && p.lng != 0.0 && p.lng != -1.0;
 }
 
-inline bool isSamePosition(const razazozovu::RoadEventPoint& a, const razazozovu::RoadEventPoint& b) {
+inline bool isSamePosition(const razazozovu::RoadEventPoint& a,
+                           const razazozovu::RoadEventPoint& b) {
   return std::fabs(a.lat - b.lat) + std::fabs(a.lng - b.lng) < 0.00001;
 }
 

@@ -49,7 +49,8 @@ TEST(DistanceCalculatorRules, NewAndOldOnOneDegreeOfEquator) {
       {"slow first sample", sample(0, 0, 0, 0.5), sample(0, 1, 6000000, 40), 240000, 1, 121500},
       // The old rule takes the larger speed only when the first is at most 0.
       {"standing first sample", sample(0, 0, 0, 0.0), sample(0, 1, 6000000, 40), 240000, 1, 240000},
-      {"reversed first sample", sample(0, 0, 0, -5.0), sample(0, 1, 6000000, 40), 240000, 1, 240000},
+      {"reversed first sample", sample(0, 0, 0, -5.0), sample(0, 1, 6000000, 40), 240000, 1,
+       240000},
       // b before a: a negative speed estimate, the coefficient estimate wins.
       {"time runs backwards", sample(0, 0, 10000000, 20), sample(0, 1, 0, 40), 166792, 0, 166792},
       // One position, moving: an infinite ratio chooses the speed estimate.
@@ -114,8 +115,8 @@ TEST(DistanceCalculatorRules, DegenerateInputGivesDefinedValues) {
        kInt64Max},
       // The time difference saturates at int64's maximum (9.2e15 s); at 2000
       // m/s the estimate saturates as well.
-      {"time difference beyond int64", sample(0, 0, kInt64Min, 2000),
-       sample(0, 1, kInt64Max, 2000), kInt64Max, kInt64Max},
+      {"time difference beyond int64", sample(0, 0, kInt64Min, 2000), sample(0, 1, kInt64Max, 2000),
+       kInt64Max, kInt64Max},
       {"negative time difference beyond int64", sample(0, 0, kInt64Max, 2000),
        sample(0, 1, kInt64Min, 2000), 166792, 166792},
   };
@@ -173,7 +174,8 @@ TEST(CalcDistances, IndexOutsideTheTripThrows) {
   EXPECT_THROW(calculatorNew.calcDistances(trip, list, true), std::out_of_range);
   EXPECT_THROW(calculatorAdaptive.calcDistances(trip, list, true), std::out_of_range);
   // A skipped pair is not read.
-  EXPECT_EQ(calculatorAdaptive.calcDistances(trip, list, false), (std::vector<int64_t>{166792, -1}));
+  EXPECT_EQ(calculatorAdaptive.calcDistances(trip, list, false),
+            (std::vector<int64_t>{166792, -1}));
 }
 
 TEST(CalcDistancesAdaptive, LegEndingAfterCorneringPointUsesCorneringCoefficient) {

@@ -1,8 +1,8 @@
 // Checks distanceEarth against GeographicLib's geodesic on a sphere of the same
 // radius: an independent implementation of the great-circle distance.
-#include <GeographicLib/Geodesic.hpp>
 #include <gtest/gtest.h>
 
+#include <GeographicLib/Geodesic.hpp>
 #include <cstdint>
 #include <iostream>
 #include <random>

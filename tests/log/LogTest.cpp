@@ -1,9 +1,8 @@
-#include "log/Log.hpp"
-
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "log/Log.hpp"
 #include "support/LogCapture.hpp"
 
 namespace {
@@ -13,8 +12,8 @@ TEST(Log, LevelsMapToAndroidPriorities) {
     int level;
     LogPriority priority;
   } cases[] = {
-      {0, LogPriority::ERROR}, {1, LogPriority::WARN},    {2, LogPriority::INFO},
-      {3, LogPriority::DEBUG}, {4, LogPriority::VERBOSE}, {-1, LogPriority::VERBOSE},
+      {0, LogPriority::ERROR},      {1, LogPriority::WARN},    {2, LogPriority::INFO},
+      {3, LogPriority::DEBUG},      {4, LogPriority::VERBOSE}, {-1, LogPriority::VERBOSE},
       {1000, LogPriority::VERBOSE},
   };
   for (const Case& c : cases) {
@@ -48,7 +47,8 @@ TEST(Log, OutsideTextIsNeverAFormat) {
 TEST(Log, DefaultChannelWritesOneLineToStandardError) {
   testing::internal::CaptureStderr();
   Log::l(LogLevel::WARN, "careful");
-  EXPECT_EQ(testing::internal::GetCapturedStderr(), "W/com.razazozovu.view.TripDirections: careful\n");
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            "W/com.razazozovu.view.TripDirections: careful\n");
 }
 
 }  // namespace

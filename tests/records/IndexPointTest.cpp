@@ -1,9 +1,8 @@
-#include "records/IndexPoint.hpp"
-
 #include <gtest/gtest.h>
 
 #include "razazozovu/RoadEventPoint.hpp"
 #include "razazozovu/ScoreRec.hpp"
+#include "records/IndexPoint.hpp"
 
 namespace {
 
@@ -30,7 +29,8 @@ TEST(IndexPoint, LargeIndexWidensToPositiveValue) {
 }
 
 TEST(IndexPoint, CopiesSharePointThatOutlivesTheOriginal) {
-  auto original = std::make_unique<IndexPoint>(RoadEventPoint{1.0, 2.0, 3, 4.0, PointType::GPS_FIX}, 9);
+  auto original =
+      std::make_unique<IndexPoint>(RoadEventPoint{1.0, 2.0, 3, 4.0, PointType::GPS_FIX}, 9);
   const IndexPoint copy = *original;
   EXPECT_EQ(copy.point.get(), original->point.get());
   original.reset();

@@ -1,11 +1,11 @@
-#include "sim/DirectionsService.hpp"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <ostream>
 #include <string>
 #include <vector>
+
+#include "sim/DirectionsService.hpp"
 
 namespace {
 
@@ -24,7 +24,7 @@ using sim::Vec2;
 //      |                |                        |
 //   n0 (0,0)   ----- n1 (100,0)   --------- n2 (300,0)
 City handMadeGrid() {
-  std::vector<Vec2> nodes{{0, 0},   {100, 0},   {300, 0},   {0, 100}, {100, 100},
+  std::vector<Vec2> nodes{{0, 0},     {100, 0}, {300, 0},   {0, 100},  {100, 100},
                           {300, 100}, {0, 200}, {100, 200}, {300, 200}};
   std::vector<std::pair<int, int>> segments{{0, 1}, {1, 2}, {3, 4}, {6, 7}, {7, 8}, {0, 3},
                                             {3, 6}, {1, 4}, {4, 7}, {2, 5}, {5, 8}};
@@ -80,8 +80,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(DirectionsServiceTest, OneLegPerPairOfConsecutivePointsAndOneRequestPerCall) {
   const City city = handMadeGrid();
   DirectionsService service(city);
-  const std::vector<sim::DirectionsLeg> legs =
-      service.route({at(city, {0, 50}), at(city, {0, 150}), at(city, {300, 150}), at(city, {300, 50})});
+  const std::vector<sim::DirectionsLeg> legs = service.route(
+      {at(city, {0, 50}), at(city, {0, 150}), at(city, {300, 150}), at(city, {300, 50})});
   ASSERT_EQ(legs.size(), 3u);
   EXPECT_EQ(legs[0].distance, 100);
   EXPECT_EQ(legs[1].distance, 400);  // up to n6, along the top, down to (300,150)
@@ -101,10 +101,10 @@ struct TurnCase {
 TEST(TurnScoreTest, CountsTurnsAndHalvesSlightOnes) {
   const std::vector<TurnCase> cases{
       {{{0, 0}, {100, 0}}, 0.0},
-      {{{0, 0}, {100, 0}, {200, 30}}, 0.0},            // 16.7 degrees: straight on
-      {{{0, 0}, {100, 0}, {200, 50}}, 0.5},            // 26.6 degrees: slight turn
-      {{{0, 0}, {100, 0}, {100, 100}}, 1.0},           // right angle
-      {{{0, 0}, {100, 0}, {0, 10}}, 1.0},              // almost turning back
+      {{{0, 0}, {100, 0}, {200, 30}}, 0.0},               // 16.7 degrees: straight on
+      {{{0, 0}, {100, 0}, {200, 50}}, 0.5},               // 26.6 degrees: slight turn
+      {{{0, 0}, {100, 0}, {100, 100}}, 1.0},              // right angle
+      {{{0, 0}, {100, 0}, {0, 10}}, 1.0},                 // almost turning back
       {{{0, 0}, {100, 0}, {100, 100}, {140, 190}}, 1.5},  // a turn, then a slight one
   };
   for (const TurnCase& c : cases) {
@@ -120,7 +120,8 @@ TEST(RoadGraphTest, RefusesSegmentsToMissingNodesOrLoops) {
 
 TEST(RoadGraphTest, UnconnectedPlacesHaveNoRoute) {
   const RoadGraph graph({{0, 0}, {100, 0}, {0, 500}, {100, 500}}, {{0, 1}, {2, 3}});
-  const sim::RoadRoute route = graph.route(graph.nearestPlace({50, 0}), graph.nearestPlace({50, 500}));
+  const sim::RoadRoute route =
+      graph.route(graph.nearestPlace({50, 0}), graph.nearestPlace({50, 500}));
   EXPECT_TRUE(std::isinf(route.length));
   EXPECT_TRUE(route.path.empty());
 }

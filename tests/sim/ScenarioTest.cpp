@@ -1,11 +1,11 @@
-#include "sim/Scenario.hpp"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <set>
 #include <vector>
+
+#include "sim/Scenario.hpp"
 
 namespace {
 
@@ -52,7 +52,8 @@ TEST(CityGridTest, EveryIntersectionHasTwoRoadsAndAllAreConnected) {
 TEST(CityGridTest, BlocksVaryInSize) {
   const sim::City city = sim::buildCity({});
   std::set<long> widths;
-  for (const sim::RoadSegment& s : city.roads.segments()) widths.insert(std::lround(s.length / 10.0));
+  for (const sim::RoadSegment& s : city.roads.segments())
+    widths.insert(std::lround(s.length / 10.0));
   EXPECT_GT(widths.size(), 5u);
 }
 
@@ -138,7 +139,8 @@ TEST(DriveTest, HardBrakingIsAnEventPointAndEveryKindIsReported) {
   for (const sim::DrivingEvent& e : drive.events) {
     kinds.insert(e.kind);
     EXPECT_GT(e.magnitude, 0.0);
-    if (e.kind == sim::DrivingEventKind::HARD_BRAKE && e.magnitude >= 0.4) hardBrakeTimes.insert(e.time);
+    if (e.kind == sim::DrivingEventKind::HARD_BRAKE && e.magnitude >= 0.4)
+      hardBrakeTimes.insert(e.time);
   }
   EXPECT_EQ(kinds.size(), 3u);
   std::set<int64_t> eventPointTimes;

@@ -1,5 +1,3 @@
-#include "spanning/HighestPrioritySpanningPointsAlgorithm.hpp"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,6 +10,7 @@
 
 #include "razazozovu/RoadEventPoint.hpp"
 #include "razazozovu/TripDirectionSettings.hpp"
+#include "spanning/HighestPrioritySpanningPointsAlgorithm.hpp"
 #include "spanning/SimpleSpanningPointsAlgorithm.hpp"
 #include "support/LogCapture.hpp"
 #include "support/SettingsGuard.hpp"

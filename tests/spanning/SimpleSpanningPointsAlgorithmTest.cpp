@@ -1,10 +1,9 @@
-#include "spanning/SimpleSpanningPointsAlgorithm.hpp"
-
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "razazozovu/RoadEventPoint.hpp"
+#include "spanning/SimpleSpanningPointsAlgorithm.hpp"
 
 namespace {
 
@@ -36,14 +35,15 @@ TEST(SimpleSpanningPoints, NothingToSelect) {
 
 TEST(SimpleSpanningPoints, KeepsOnlyValidPoints) {
   const std::vector<RoadEventPoint> points = {
-      at(0.0, 10.0), at(-1.0, 10.0), at(10.0, 0.0), at(10.0, -1.0),  // one coordinate unusable
-      at(-1.5, 10.0), at(1.0, -1.5), at(-0.999, 0.001),              // near the markers, valid
+      at(0.0, 10.0),  at(-1.0, 10.0), at(10.0, 0.0),     at(10.0, -1.0),  // one coordinate unusable
+      at(-1.5, 10.0), at(1.0, -1.5),  at(-0.999, 0.001),                  // near the markers, valid
   };
   EXPECT_EQ(select(points), (Indices{4, 5, 6}));
 }
 
 TEST(SimpleSpanningPoints, RunAtOnePositionCollapsesToItsLastPoint) {
-  const std::vector<RoadEventPoint> points = {at(45, 7), at(46, 7), at(46, 7), at(46, 7), at(47, 7)};
+  const std::vector<RoadEventPoint> points = {at(45, 7), at(46, 7), at(46, 7), at(46, 7),
+                                              at(47, 7)};
   SimpleSpanningPointsAlgorithm simple;
   const std::vector<IndexPoint> selected = simple.getSpanningPoints(points);
   ASSERT_EQ(indicesOf(selected), (Indices{0, 3, 4}));
@@ -79,7 +79,9 @@ TEST(SimpleSpanningPoints, CorneringRuleKeepsOrDropsRepeatedPosition) {
       // The repeat does not follow a cornering event: it is dropped.
       {"only first after cornering", {at(45, 7, C), at(46, 7), at(46, 7)}, {0, 1}},
       // The cornering point before the repeat may itself be invalid.
-      {"invalid cornering before repeat", {at(45, 7, C), at(46, 7), at(0, 0, C), at(46, 7)}, {0, 1, 3}},
+      {"invalid cornering before repeat",
+       {at(45, 7, C), at(46, 7), at(0, 0, C), at(46, 7)},
+       {0, 1, 3}},
       // The kept point does not follow a cornering event: the repeat replaces
       // it, whatever precedes the repeat.
       {"repeat after cornering replaces", {at(45, 7), at(46, 7, C), at(46, 7)}, {0, 2}},

@@ -1,5 +1,3 @@
-#include "transportation/PublicTransportation.hpp"
-
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -12,6 +10,7 @@
 #include "razazozovu/TransportationClassifierInterface.hpp"
 #include "razazozovu/ZudediZaradSettings.hpp"
 #include "support/SettingsGuard.hpp"
+#include "transportation/PublicTransportation.hpp"
 
 namespace {
 

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <optional>
+#include <utility>
 
 #include "InputError.hpp"
 #include "TextValues.hpp"
@@ -26,111 +27,122 @@ struct Setting {
   std::function<bool(const std::string&)> store;
 };
 
-template <typename Value, typename Parse>
-std::function<bool(const std::string&)> storing(Parse parse, void (*setter)(Value)) {
-  return [parse, setter](const std::string& text) {
-    const auto value = parse(text);
-    if (!value) return false;
-    setter(*value);
-    return true;
+// How a setting of each value type is named, read and shown.
+template <typename Value>
+struct ValueKind;
+
+template <>
+struct ValueKind<bool> {
+  static constexpr const char* NAME = "bool";
+  static std::optional<bool> parse(const std::string& text) { return parseBool(text); }
+  static std::string show(bool value) { return value ? "true" : "false"; }
+};
+
+template <>
+struct ValueKind<double> {
+  static constexpr const char* NAME = "double";
+  static std::optional<double> parse(const std::string& text) { return parseDouble(text); }
+  static std::string show(double value) { return formatNumber(value); }
+};
+
+template <>
+struct ValueKind<int32_t> {
+  static constexpr const char* NAME = "int32";
+  static std::optional<int32_t> parse(const std::string& text) { return parseInt32(text); }
+  static std::string show(int32_t value) { return std::to_string(value); }
+};
+
+template <>
+struct ValueKind<int64_t> {
+  static constexpr const char* NAME = "int64";
+  static std::optional<int64_t> parse(const std::string& text) { return parseInt64(text); }
+  static std::string show(int64_t value) { return std::to_string(value); }
+};
+
+template <>
+struct ValueKind<TransportationType> {
+  static constexpr const char* NAME = "TransportationType";
+  static std::optional<TransportationType> parse(const std::string& text) {
+    return parseTransportationType(text);
+  }
+  static std::string show(TransportationType value) { return transportationTypeName(value); }
+};
+
+template <typename Value>
+Setting setting(const char* getter, const char* group, Value (*get)(), void (*set)(Value)) {
+  using Kind = ValueKind<Value>;
+  return {getter, group, Kind::NAME, [get] { return Kind::show(get()); },
+          [set](const std::string& text) {
+            const std::optional<Value> value = Kind::parse(text);
+            if (value) set(*value);
+            return value.has_value();
+          }};
+}
+
+std::vector<Setting> tripDirectionSettings() {
+  const char* trip = "TripDirectionSettings";
+  using T = TripDirectionSettings;
+  return {
+      setting("isDebugMode", trip, T::isDebugMode, T::setDebugMode),
+      setting("getCoordDistanceCoef", trip, T::getCoordDistanceCoef, T::setCoordDistanceCoef),
+      setting("getSignificantlyBigCoef", trip, T::getSignificantlyBigCoef,
+              T::setSignificantlyBigCoef),
+      setting("getMinSpeed", trip, T::getMinSpeed, T::setMinSpeed),
+      setting("getCorneringCoordDistanceCoef", trip, T::getCorneringCoordDistanceCoef,
+              T::setCorneringCoordDistanceCoef),
+      setting("getCorneringSignificantlyBigCoef", trip, T::getCorneringSignificantlyBigCoef,
+              T::setCorneringSignificantlyBigCoef),
+      setting("getEdgePriorityPointsCount", trip, T::getEdgePriorityPointsCount,
+              T::setEdgePriorityPointsCount),
+      setting("getMaxRequestCount", trip, T::getMaxRequestCount, T::setMaxRequestCount),
+      setting("getStraightRoadMaxTurnScore", trip, T::getStraightRoadMaxTurnScore,
+              T::setStraightRoadMaxTurnScore),
+      setting("getSignificantlyBigTurnsScore", trip, T::getSignificantlyBigTurnsScore,
+              T::setSignificantlyBigTurnsScore),
+      setting("getSlightTurnFactor", trip, T::getSlightTurnFactor, T::setSlightTurnFactor),
+      setting("getCorneringPointCount", trip, T::getCorneringPointCount, T::setCorneringPointCount),
+      setting("isBurstCleaning", trip, T::isBurstCleaning, T::setBurstCleaning),
+      setting("getBurstMaxFixes", trip, T::getBurstMaxFixes, T::setBurstMaxFixes),
+      setting("getBurstOffsetMetres", trip, T::getBurstOffsetMetres, T::setBurstOffsetMetres),
+      setting("getNeighbourAgreementMetres", trip, T::getNeighbourAgreementMetres,
+              T::setNeighbourAgreementMetres),
+      setting("getNeighbourAgreementFraction", trip, T::getNeighbourAgreementFraction,
+              T::setNeighbourAgreementFraction),
+      setting("isSpeedCleaning", trip, T::isSpeedCleaning, T::setSpeedCleaning),
+      setting("getSpeedCleaningFactor", trip, T::getSpeedCleaningFactor, T::setSpeedCleaningFactor),
+      setting("getSpeedCleaningMinSpeed", trip, T::getSpeedCleaningMinSpeed,
+              T::setSpeedCleaningMinSpeed),
+      setting("isStopDriftCleaning", trip, T::isStopDriftCleaning, T::setStopDriftCleaning),
+      setting("getStopDriftMaxSpeed", trip, T::getStopDriftMaxSpeed, T::setStopDriftMaxSpeed),
+      setting("getStopDriftMinFixes", trip, T::getStopDriftMinFixes, T::setStopDriftMinFixes),
+      setting("getStopDriftRadius", trip, T::getStopDriftRadius, T::setStopDriftRadius),
+  };
+}
+
+std::vector<Setting> classifierSettings() {
+  const char* zudedi = "ZudediZaradSettings";
+  using Z = ZudediZaradSettings;
+  return {
+      setting("getPartialGPSPointsPercentage", zudedi, Z::getPartialGPSPointsPercentage,
+              Z::setPartialGPSPointsPercentage),
+      setting("getGPSFixInterval", zudedi, Z::getGPSFixInterval, Z::setGPSFixInterval),
+      setting("getSubwayDistanceThreshold", zudedi, Z::getSubwayDistanceThreshold,
+              Z::setSubwayDistanceThreshold),
+      setting("getMotionActivity", zudedi, Z::getMotionActivity, Z::setMotionActivity),
+      setting("getPlaneSpeedThreshold", zudedi, Z::getPlaneSpeedThreshold,
+              Z::setPlaneSpeedThreshold),
+      setting("getPlaneHighSpeedPointsCount", zudedi, Z::getPlaneHighSpeedPointsCount,
+              Z::setPlaneHighSpeedPointsCount),
+      setting("getMinConfidenceThreshold", zudedi, Z::getMinConfidenceThreshold,
+              Z::setMinConfidenceThreshold),
   };
 }
 
 const std::vector<Setting>& settings() {
   static const std::vector<Setting> all = [] {
-    const char* trip = "TripDirectionSettings";
-    const char* zudedi = "ZudediZaradSettings";
-    const auto number = [](double v) { return formatNumber(v); };
-    using T = TripDirectionSettings;
-    using Z = ZudediZaradSettings;
-    return std::vector<Setting>{
-        {"isDebugMode", trip, "bool",
-         [] { return std::string(T::isDebugMode() ? "true" : "false"); },
-         storing<bool>(parseBool, T::setDebugMode)},
-        {"getCoordDistanceCoef", trip, "double", [=] { return number(T::getCoordDistanceCoef()); },
-         storing<double>(parseDouble, T::setCoordDistanceCoef)},
-        {"getSignificantlyBigCoef", trip, "double",
-         [=] { return number(T::getSignificantlyBigCoef()); },
-         storing<double>(parseDouble, T::setSignificantlyBigCoef)},
-        {"getMinSpeed", trip, "double", [=] { return number(T::getMinSpeed()); },
-         storing<double>(parseDouble, T::setMinSpeed)},
-        {"getCorneringCoordDistanceCoef", trip, "double",
-         [=] { return number(T::getCorneringCoordDistanceCoef()); },
-         storing<double>(parseDouble, T::setCorneringCoordDistanceCoef)},
-        {"getCorneringSignificantlyBigCoef", trip, "double",
-         [=] { return number(T::getCorneringSignificantlyBigCoef()); },
-         storing<double>(parseDouble, T::setCorneringSignificantlyBigCoef)},
-        {"getEdgePriorityPointsCount", trip, "int32",
-         [] { return std::to_string(T::getEdgePriorityPointsCount()); },
-         storing<int32_t>(parseInt32, T::setEdgePriorityPointsCount)},
-        {"getMaxRequestCount", trip, "int32",
-         [] { return std::to_string(T::getMaxRequestCount()); },
-         storing<int32_t>(parseInt32, T::setMaxRequestCount)},
-        {"getStraightRoadMaxTurnScore", trip, "double",
-         [=] { return number(T::getStraightRoadMaxTurnScore()); },
-         storing<double>(parseDouble, T::setStraightRoadMaxTurnScore)},
-        {"getSignificantlyBigTurnsScore", trip, "double",
-         [=] { return number(T::getSignificantlyBigTurnsScore()); },
-         storing<double>(parseDouble, T::setSignificantlyBigTurnsScore)},
-        {"getSlightTurnFactor", trip, "double", [=] { return number(T::getSlightTurnFactor()); },
-         storing<double>(parseDouble, T::setSlightTurnFactor)},
-        {"getCorneringPointCount", trip, "int32",
-         [] { return std::to_string(T::getCorneringPointCount()); },
-         storing<int32_t>(parseInt32, T::setCorneringPointCount)},
-        {"isBurstCleaning", trip, "bool",
-         [] { return std::string(T::isBurstCleaning() ? "true" : "false"); },
-         storing<bool>(parseBool, T::setBurstCleaning)},
-        {"getBurstMaxFixes", trip, "int32", [] { return std::to_string(T::getBurstMaxFixes()); },
-         storing<int32_t>(parseInt32, T::setBurstMaxFixes)},
-        {"getBurstOffsetMetres", trip, "double", [=] { return number(T::getBurstOffsetMetres()); },
-         storing<double>(parseDouble, T::setBurstOffsetMetres)},
-        {"getNeighbourAgreementMetres", trip, "double",
-         [=] { return number(T::getNeighbourAgreementMetres()); },
-         storing<double>(parseDouble, T::setNeighbourAgreementMetres)},
-        {"getNeighbourAgreementFraction", trip, "double",
-         [=] { return number(T::getNeighbourAgreementFraction()); },
-         storing<double>(parseDouble, T::setNeighbourAgreementFraction)},
-        {"isSpeedCleaning", trip, "bool",
-         [] { return std::string(T::isSpeedCleaning() ? "true" : "false"); },
-         storing<bool>(parseBool, T::setSpeedCleaning)},
-        {"getSpeedCleaningFactor", trip, "double",
-         [=] { return number(T::getSpeedCleaningFactor()); },
-         storing<double>(parseDouble, T::setSpeedCleaningFactor)},
-        {"getSpeedCleaningMinSpeed", trip, "double",
-         [=] { return number(T::getSpeedCleaningMinSpeed()); },
-         storing<double>(parseDouble, T::setSpeedCleaningMinSpeed)},
-        {"isStopDriftCleaning", trip, "bool",
-         [] { return std::string(T::isStopDriftCleaning() ? "true" : "false"); },
-         storing<bool>(parseBool, T::setStopDriftCleaning)},
-        {"getStopDriftMaxSpeed", trip, "double", [=] { return number(T::getStopDriftMaxSpeed()); },
-         storing<double>(parseDouble, T::setStopDriftMaxSpeed)},
-        {"getStopDriftMinFixes", trip, "int32",
-         [] { return std::to_string(T::getStopDriftMinFixes()); },
-         storing<int32_t>(parseInt32, T::setStopDriftMinFixes)},
-        {"getStopDriftRadius", trip, "double", [=] { return number(T::getStopDriftRadius()); },
-         storing<double>(parseDouble, T::setStopDriftRadius)},
-        {"getPartialGPSPointsPercentage", zudedi, "int32",
-         [] { return std::to_string(Z::getPartialGPSPointsPercentage()); },
-         storing<int32_t>(parseInt32, Z::setPartialGPSPointsPercentage)},
-        {"getGPSFixInterval", zudedi, "int32",
-         [] { return std::to_string(Z::getGPSFixInterval()); },
-         storing<int32_t>(parseInt32, Z::setGPSFixInterval)},
-        {"getSubwayDistanceThreshold", zudedi, "int64",
-         [] { return std::to_string(Z::getSubwayDistanceThreshold()); },
-         storing<int64_t>(parseInt64, Z::setSubwayDistanceThreshold)},
-        {"getMotionActivity", zudedi, "TransportationType",
-         [] { return transportationTypeName(Z::getMotionActivity()); },
-         storing<TransportationType>(parseTransportationType, Z::setMotionActivity)},
-        {"getPlaneSpeedThreshold", zudedi, "int64",
-         [] { return std::to_string(Z::getPlaneSpeedThreshold()); },
-         storing<int64_t>(parseInt64, Z::setPlaneSpeedThreshold)},
-        {"getPlaneHighSpeedPointsCount", zudedi, "int64",
-         [] { return std::to_string(Z::getPlaneHighSpeedPointsCount()); },
-         storing<int64_t>(parseInt64, Z::setPlaneHighSpeedPointsCount)},
-        {"getMinConfidenceThreshold", zudedi, "double",
-         [=] { return number(Z::getMinConfidenceThreshold()); },
-         storing<double>(parseDouble, Z::setMinConfidenceThreshold)},
-    };
+    std::vector<Setting> both = tripDirectionSettings();
+    for (Setting& s : classifierSettings()) both.push_back(std::move(s));
+    return both;
   }();
   return all;
 }

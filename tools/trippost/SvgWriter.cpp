@@ -283,6 +283,7 @@ std::string routeLayers(const MapLayers& layers, const sim::LocalFrame& frame, c
   svg += "</g>\n<g id=\"final-route\">\n";
   for (const std::vector<sim::GeoPosition>& leg : layers.finalRoute) {
     std::vector<Vec2> path;
+    path.reserve(leg.size());
     for (const sim::GeoPosition& p : leg) path.push_back(frame.toLocal(p));
     svg += polyline(path, scene.projection,
                     "stroke=\"" + std::string(kRouteColour) +

@@ -197,6 +197,7 @@ class GpxPointReader {
 // time from the previous point (for the first point, to the next).
 std::vector<RoadEventPoint> withDerivedSpeeds(const std::vector<GpxPoint>& read) {
   std::vector<RoadEventPoint> points;
+  points.reserve(read.size());
   for (const GpxPoint& p : read) points.push_back(p.point);
   const auto derived = [&](size_t from, size_t to) {
     const double seconds = static_cast<double>(points[to].time - points[from].time) / 1000.0;

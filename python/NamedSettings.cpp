@@ -2,8 +2,7 @@
 
 #include <limits>
 
-#include "razazozovu/TripDirectionSettings.hpp"
-#include "razazozovu/ZudediZaradSettings.hpp"
+#include "SettingTable.hpp"
 
 namespace razpy {
 
@@ -12,8 +11,6 @@ namespace py = pybind11;
 namespace {
 
 using razazozovu::TransportationType;
-using razazozovu::TripDirectionSettings;
-using razazozovu::ZudediZaradSettings;
 
 template <typename Value>
 Value convertValue(py::handle value);
@@ -87,72 +84,16 @@ NamedSetting entry(const char* getter, const char* setter, const char* group, co
 }
 
 std::vector<NamedSetting> makeTable() {
-  using T = TripDirectionSettings;
-  using Z = ZudediZaradSettings;
-  const char* trip = "TripDirectionSettings";
-  const char* zudedi = "ZudediZaradSettings";
-  return {
-      entry("isDebugMode", "setDebugMode", trip, "bool", T::isDebugMode, T::setDebugMode),
-      entry("getCoordDistanceCoef", "setCoordDistanceCoef", trip, "double", T::getCoordDistanceCoef,
-            T::setCoordDistanceCoef),
-      entry("getSignificantlyBigCoef", "setSignificantlyBigCoef", trip, "double",
-            T::getSignificantlyBigCoef, T::setSignificantlyBigCoef),
-      entry("getMinSpeed", "setMinSpeed", trip, "double", T::getMinSpeed, T::setMinSpeed),
-      entry("getCorneringCoordDistanceCoef", "setCorneringCoordDistanceCoef", trip, "double",
-            T::getCorneringCoordDistanceCoef, T::setCorneringCoordDistanceCoef),
-      entry("getCorneringSignificantlyBigCoef", "setCorneringSignificantlyBigCoef", trip, "double",
-            T::getCorneringSignificantlyBigCoef, T::setCorneringSignificantlyBigCoef),
-      entry("getEdgePriorityPointsCount", "setEdgePriorityPointsCount", trip, "int32",
-            T::getEdgePriorityPointsCount, T::setEdgePriorityPointsCount),
-      entry("getMaxRequestCount", "setMaxRequestCount", trip, "int32", T::getMaxRequestCount,
-            T::setMaxRequestCount),
-      entry("getStraightRoadMaxTurnScore", "setStraightRoadMaxTurnScore", trip, "double",
-            T::getStraightRoadMaxTurnScore, T::setStraightRoadMaxTurnScore),
-      entry("getSignificantlyBigTurnsScore", "setSignificantlyBigTurnsScore", trip, "double",
-            T::getSignificantlyBigTurnsScore, T::setSignificantlyBigTurnsScore),
-      entry("getSlightTurnFactor", "setSlightTurnFactor", trip, "double", T::getSlightTurnFactor,
-            T::setSlightTurnFactor),
-      entry("getCorneringPointCount", "setCorneringPointCount", trip, "int32",
-            T::getCorneringPointCount, T::setCorneringPointCount),
-      entry("isBurstCleaning", "setBurstCleaning", trip, "bool", T::isBurstCleaning,
-            T::setBurstCleaning),
-      entry("getBurstMaxFixes", "setBurstMaxFixes", trip, "int32", T::getBurstMaxFixes,
-            T::setBurstMaxFixes),
-      entry("getBurstOffsetMetres", "setBurstOffsetMetres", trip, "double", T::getBurstOffsetMetres,
-            T::setBurstOffsetMetres),
-      entry("getNeighbourAgreementMetres", "setNeighbourAgreementMetres", trip, "double",
-            T::getNeighbourAgreementMetres, T::setNeighbourAgreementMetres),
-      entry("getNeighbourAgreementFraction", "setNeighbourAgreementFraction", trip, "double",
-            T::getNeighbourAgreementFraction, T::setNeighbourAgreementFraction),
-      entry("isSpeedCleaning", "setSpeedCleaning", trip, "bool", T::isSpeedCleaning,
-            T::setSpeedCleaning),
-      entry("getSpeedCleaningFactor", "setSpeedCleaningFactor", trip, "double",
-            T::getSpeedCleaningFactor, T::setSpeedCleaningFactor),
-      entry("getSpeedCleaningMinSpeed", "setSpeedCleaningMinSpeed", trip, "double",
-            T::getSpeedCleaningMinSpeed, T::setSpeedCleaningMinSpeed),
-      entry("isStopDriftCleaning", "setStopDriftCleaning", trip, "bool", T::isStopDriftCleaning,
-            T::setStopDriftCleaning),
-      entry("getStopDriftMaxSpeed", "setStopDriftMaxSpeed", trip, "double", T::getStopDriftMaxSpeed,
-            T::setStopDriftMaxSpeed),
-      entry("getStopDriftMinFixes", "setStopDriftMinFixes", trip, "int32", T::getStopDriftMinFixes,
-            T::setStopDriftMinFixes),
-      entry("getStopDriftRadius", "setStopDriftRadius", trip, "double", T::getStopDriftRadius,
-            T::setStopDriftRadius),
-      entry("getPartialGPSPointsPercentage", "setPartialGPSPointsPercentage", zudedi, "int32",
-            Z::getPartialGPSPointsPercentage, Z::setPartialGPSPointsPercentage),
-      entry("getGPSFixInterval", "setGPSFixInterval", zudedi, "int32", Z::getGPSFixInterval,
-            Z::setGPSFixInterval),
-      entry("getSubwayDistanceThreshold", "setSubwayDistanceThreshold", zudedi, "int64",
-            Z::getSubwayDistanceThreshold, Z::setSubwayDistanceThreshold),
-      entry("getMotionActivity", "setMotionActivity", zudedi, "TransportationType",
-            Z::getMotionActivity, Z::setMotionActivity),
-      entry("getPlaneSpeedThreshold", "setPlaneSpeedThreshold", zudedi, "int64",
-            Z::getPlaneSpeedThreshold, Z::setPlaneSpeedThreshold),
-      entry("getPlaneHighSpeedPointsCount", "setPlaneHighSpeedPointsCount", zudedi, "int64",
-            Z::getPlaneHighSpeedPointsCount, Z::setPlaneHighSpeedPointsCount),
-      entry("getMinConfidenceThreshold", "setMinConfidenceThreshold", zudedi, "double",
-            Z::getMinConfidenceThreshold, Z::setMinConfidenceThreshold),
-  };
+  std::vector<NamedSetting> table;
+  for (const trippost::SettingEntry& setting : trippost::settingTable()) {
+    table.push_back(std::visit(
+        [&](auto access) {
+          return entry(setting.getter, setting.setter, setting.group,
+                       trippost::settingTypeName(setting.access), access.get, access.set);
+        },
+        setting.access));
+  }
+  return table;
 }
 
 size_t positionOf(const std::string& name) {

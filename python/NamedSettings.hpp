@@ -1,8 +1,8 @@
 // Every process-wide setting of TripDirectionSettings and ZudediZaradSettings
 // by its getter's name (getCoordDistanceCoef, isDebugMode, ...), the names
-// `trippost --set` takes: read, written, saved and restored as typed values,
-// so that a computation can run with given settings and leave the previous
-// ones behind.
+// `trippost --set` takes and from the same table (tools/trippost/SettingTable):
+// read, written, saved and restored as typed values, so that a computation
+// can run with given settings and leave the previous ones behind.
 #pragma once
 
 #include <pybind11/pybind11.h>

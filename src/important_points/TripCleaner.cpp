@@ -53,7 +53,7 @@ double length(Offset v) { return std::sqrt(v.east * v.east + v.north * v.north);
 double distance(Offset a, Offset b) { return length({b.east - a.east, b.north - a.north}); }
 
 // Metres per degree of longitude at a latitude. The cosine is worked out
-// again only when the latitude has moved by more than kLatitudeStep since,
+// again only when the latitude has moved by more than LATITUDE_STEP since,
 // which changes the scale by under 0.02 % at 45 degrees.
 class EastScale {
  public:

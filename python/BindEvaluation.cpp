@@ -34,11 +34,7 @@ struct TripPlace {
 
 TripPlace tripPlace(double minutes, int glitches, const std::string& faults,
                     const std::string& city, const std::optional<std::string>& cityDir) {
-  TripPlace place{city, cityDir.value_or(""), {}};
-  place.settings.minutes = minutes;
-  place.settings.gridGlitches = glitches;
-  place.settings.faults = faults;
-  return place;
+  return {city, cityDir.value_or(""), {minutes, glitches, faults}};
 }
 
 // Runs `work(city)` under the library lock; a city or trip that cannot be had

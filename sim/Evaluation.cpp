@@ -137,7 +137,6 @@ void EvalSummary::add(const TripFigures& trip) {
   removed += trip.removed;
   removedByDistance += trip.removedByDistance;
   removedByTurns += trip.removedByTurns;
-  removedGood += trip.removedGood();
   importantPoints += trip.importantPoints;
   finalPoints += trip.finalPoints;
   lengthErrorSum += trip.lengthError();
@@ -162,7 +161,7 @@ double EvalSummary::precision() const { return ratio(faults.removed, removed); }
 double EvalSummary::recall() const { return ratio(faults.removed, faults.important); }
 double EvalSummary::precision(FaultKind kind) const {
   const FaultFigures& k = byKind.at(static_cast<size_t>(kind));
-  return ratio(k.removed, k.removed + removedGood);
+  return ratio(k.removed, k.removed + removedGood());
 }
 double EvalSummary::recall(FaultKind kind) const {
   const FaultFigures& k = byKind.at(static_cast<size_t>(kind));

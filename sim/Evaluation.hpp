@@ -91,7 +91,6 @@ struct EvalSummary {
   int removed = 0;
   int removedByDistance = 0;
   int removedByTurns = 0;
-  int removedGood = 0;
   int64_t importantPoints = 0;
   int64_t finalPoints = 0;
   double lengthErrorSum = 0.0;
@@ -111,6 +110,8 @@ struct EvalSummary {
 
   void add(const TripFigures& trip);
 
+  // Removed points that were not faults.
+  int removedGood() const { return removed - faults.removed; }
   double precision() const;  // removed points that were faults
   double recall() const;     // important fault points removed
   double precision(FaultKind kind) const;

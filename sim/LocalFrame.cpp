@@ -17,6 +17,13 @@ double distance(Vec2 a, Vec2 b) { return length(b - a); }
 
 double dot(Vec2 a, Vec2 b) { return a.x * b.x + a.y * b.y; }
 
+Vec2 nearestOnSegment(Vec2 p, Vec2 a, Vec2 b) {
+  const Vec2 ab = b - a;
+  const double squared = dot(ab, ab);
+  const double t = squared > 0.0 ? std::clamp(dot(p - a, ab) / squared, 0.0, 1.0) : 0.0;
+  return a + ab * t;
+}
+
 double turnAngleDegrees(Vec2 a, Vec2 b) {
   const double norms = length(a) * length(b);
   if (norms <= 0.0) return 0.0;

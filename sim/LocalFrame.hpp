@@ -20,6 +20,8 @@ inline Vec2 operator*(Vec2 a, double k) { return {a.x * k, a.y * k}; }
 double length(Vec2 v);
 double distance(Vec2 a, Vec2 b);
 double dot(Vec2 a, Vec2 b);
+// The point of the segment from a to b nearest to p (a when a and b coincide).
+Vec2 nearestOnSegment(Vec2 p, Vec2 a, Vec2 b);
 // Heading change from direction a to direction b, degrees in [0, 180].
 double turnAngleDegrees(Vec2 a, Vec2 b);
 

@@ -12,12 +12,7 @@ namespace {
 
 constexpr double kStepMetres = 5.0;
 
-double distanceToSegment(Vec2 p, Vec2 a, Vec2 b) {
-  const Vec2 ab = b - a;
-  const double squared = dot(ab, ab);
-  const double t = squared > 0.0 ? std::clamp(dot(p - a, ab) / squared, 0.0, 1.0) : 0.0;
-  return distance(p, a + ab * t);
-}
+double distanceToSegment(Vec2 p, Vec2 a, Vec2 b) { return distance(p, nearestOnSegment(p, a, b)); }
 
 // The reference's segments bucketed by square cells of the tolerance's size:
 // a point within the tolerance of a segment is in a cell next to one the

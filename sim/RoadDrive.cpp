@@ -296,14 +296,6 @@ std::vector<double> pieceSpeeds(const RoadNetwork& network, const std::vector<in
   return speeds;
 }
 
-// The router's quickest route between the two ends of the road driven, metres.
-double fastestMetres(RoadCity& city, const std::vector<Vec2>& route) {
-  const LocalFrame& frame = city.network().frame();
-  const RouterLeg fastest =
-      city.router().route(frame.toGeo(route.front()), frame.toGeo(route.back()));
-  return fastest.routed ? fastest.metres() : std::numeric_limits<double>::infinity();
-}
-
 }  // namespace
 
 RoadDrive simulateRoadDrive(RoadCity& city, const RoadDriveParams& params) {
@@ -336,7 +328,6 @@ RoadDrive simulateRoadDrive(RoadCity& city, const RoadDriveParams& params) {
   }
   result.stops = plan.stops;
   result.stops.push_back(result.drive.route.back());
-  result.fastestMetres = fastestMetres(city, result.drive.route);
   return result;
 }
 

@@ -40,7 +40,6 @@ struct RoadDrive {
   std::vector<int> roads;          // per point: the network road the car is on, -1 when unknown
   std::vector<double> trueSpeeds;  // per point, m/s
   std::vector<Vec2> stops;         // the origin, the places driven through, the last place reached
-  double fastestMetres = 0.0;      // the router's quickest route between the drive's two ends
 };
 
 // Lateral acceleration from which a turn is taken hard, m/s².

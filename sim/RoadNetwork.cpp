@@ -54,8 +54,6 @@ std::string stringOf(const json& object, const char* key) {
   return it != object.end() && it->is_string() ? it->get<std::string>() : std::string();
 }
 
-std::string tag(const json& tags, const char* key) { return stringOf(tags, key); }
-
 // The line of the byte at `offset` (1 for the first line).
 size_t lineAt(const std::string& text, size_t offset) {
   const auto end = text.begin() + static_cast<std::ptrdiff_t>(std::min(offset, text.size()));
@@ -81,7 +79,7 @@ int64_t osmIdOf(const json& feature, const json& tags) {
   const auto it = feature.find("id");
   if (it != feature.end() && it->is_number_integer()) return it->get<int64_t>();
   const std::string id =
-      it != feature.end() && it->is_string() ? it->get<std::string>() : tag(tags, "@id");
+      it != feature.end() && it->is_string() ? it->get<std::string>() : stringOf(tags, "@id");
   return std::strtoll(id.substr(id.find('/') + 1).c_str(), nullptr, 10);
 }
 
@@ -127,20 +125,21 @@ bool readRoad(const json& feature, Road& road) {
   const json& tags = feature.value("properties", json::object());
   if (!geometry.is_object() || !tags.is_object() || stringOf(geometry, "type") != "LineString")
     return false;
-  const std::string highway = tag(tags, "highway");
+  const std::string highway = stringOf(tags, "highway");
   const auto known = std::find_if(std::begin(kClasses), std::end(kClasses),
                                   [&](const ClassName& c) { return highway == c.highway; });
-  if (known == std::end(kClasses) || tag(tags, "area") == "yes") return false;
+  if (known == std::end(kClasses) || stringOf(tags, "area") == "yes") return false;
   road.roadClass = known->roadClass;
   road.link = known->link;
-  road.oneWay = tag(tags, "oneway") == "yes" || tag(tags, "junction") == "roundabout" ||
-                (known->roadClass == RoadClass::MOTORWAY && tag(tags, "oneway") != "no");
-  road.bridge = !tag(tags, "bridge").empty() && tag(tags, "bridge") != "no";
-  road.tunnel = !tag(tags, "tunnel").empty() && tag(tags, "tunnel") != "no";
-  road.publicAccess = !restricts(tag(tags, "access")) && !restricts(tag(tags, "vehicle")) &&
-                      !restricts(tag(tags, "motor_vehicle")) && !restricts(tag(tags, "motorcar"));
-  road.maxSpeed = speedOf(tag(tags, "maxspeed"));
-  road.name = tag(tags, "name");
+  road.oneWay = stringOf(tags, "oneway") == "yes" || stringOf(tags, "junction") == "roundabout" ||
+                (known->roadClass == RoadClass::MOTORWAY && stringOf(tags, "oneway") != "no");
+  road.bridge = !stringOf(tags, "bridge").empty() && stringOf(tags, "bridge") != "no";
+  road.tunnel = !stringOf(tags, "tunnel").empty() && stringOf(tags, "tunnel") != "no";
+  road.publicAccess =
+      !restricts(stringOf(tags, "access")) && !restricts(stringOf(tags, "vehicle")) &&
+      !restricts(stringOf(tags, "motor_vehicle")) && !restricts(stringOf(tags, "motorcar"));
+  road.maxSpeed = speedOf(stringOf(tags, "maxspeed"));
+  road.name = stringOf(tags, "name");
   road.osmId = osmIdOf(feature, tags);
   const json& coordinates = geometry.value("coordinates", json::array());
   for (const json& c : coordinates) {
@@ -152,10 +151,7 @@ bool readRoad(const json& feature, Road& road) {
 }
 
 double distanceToPiece(Vec2 point, Vec2 a, Vec2 b, Vec2& nearest) {
-  const Vec2 ab = b - a;
-  const double squared = dot(ab, ab);
-  const double t = squared > 0.0 ? std::clamp(dot(point - a, ab) / squared, 0.0, 1.0) : 0.0;
-  nearest = a + ab * t;
+  nearest = nearestOnSegment(point, a, b);
   return distance(point, nearest);
 }
 

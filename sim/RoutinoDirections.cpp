@@ -1,6 +1,5 @@
 #include "RoutinoDirections.hpp"
 
-#include <chrono>
 #include <cmath>
 
 #include "razazozovu/DistanceEarth.hpp"
@@ -19,10 +18,7 @@ std::vector<DirectionsLeg> RoutinoDirections::route(
 }
 
 DirectionsLeg RoutinoDirections::leg(const razazozovu::LatLng& from, const razazozovu::LatLng& to) {
-  const auto started = std::chrono::steady_clock::now();
   const RouterLeg routed = router_.route({from.lat, from.lng}, {to.lat, to.lng});
-  routerSeconds_ +=
-      std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
 
   DirectionsLeg leg;
   leg.routed = routed.routed;

@@ -34,8 +34,6 @@ class RoutinoDirections : public RoadDirections {
   int requestCount() const override { return requestCount_; }
 
   int unroutedLegCount() const { return unroutedLegs_; }
-  // Wall-clock time spent in the router.
-  double routerSeconds() const { return routerSeconds_; }
 
  private:
   DirectionsLeg leg(const razazozovu::LatLng& from, const razazozovu::LatLng& to);
@@ -44,7 +42,6 @@ class RoutinoDirections : public RoadDirections {
   LocalFrame frame_;
   int requestCount_ = 0;
   int unroutedLegs_ = 0;
-  double routerSeconds_ = 0.0;
 };
 
 }  // namespace sim

@@ -43,12 +43,10 @@ bool describesTurn(int pointType) {
 }
 
 // The leg from Routino's list of every route point (ROUTINO_ROUTE_LIST_HTML_ALL:
-// position in radians, cumulative time in minutes, the turn at each junction
-// it describes).
+// position in radians and the turn at each junction it describes).
 RouterLeg legFromOutput(const Routino_Output* first) {
   RouterLeg leg;
   leg.routed = true;
-  std::vector<double> seconds;
   for (const Routino_Output* point = first; point != nullptr; point = point->next) {
     const GeoPosition at{point->lat * kDegreesPerRadian, point->lon * kDegreesPerRadian};
     if (leg.path.empty()) {
@@ -60,9 +58,7 @@ RouterLeg legFromOutput(const Routino_Output* first) {
     if (describesTurn(point->type))
       leg.turns.push_back({leg.path.size(), static_cast<double>(point->turn)});
     leg.path.push_back(at);
-    seconds.push_back(static_cast<double>(point->time) * 60.0);
   }
-  leg.seconds = seconds.empty() ? 0.0 : seconds.back();
   return leg;
 }
 

@@ -32,7 +32,6 @@ struct RouterLeg {
   std::vector<GeoPosition> path;  // from the start, snapped onto a road, to the end, every node
   std::vector<double> along;      // metres from the start at each path point, great circle
   std::vector<RouteTurn> turns;   // at each junction the route describes
-  double seconds = 0.0;           // the router's travel time
 
   double metres() const { return along.empty() ? 0.0 : along.back(); }
 };

@@ -51,8 +51,6 @@ class TripWorld {
   // A fresh service (its request count starts at 0) for the trip's city.
   std::unique_ptr<RoadDirections> directions(const SimulatedTrip& trip) const;
 
-  const RoadCity* realCity() const { return city_; }
-
  private:
   RoadCity* city_ = nullptr;
 };

@@ -138,7 +138,11 @@ TEST_F(RealRoadsTest, DriveIsMuchLongerThanTheQuickestRouteBetweenItsEnds) {
     const sim::RoadDrive drive = sim::simulateRoadDrive(*city_, params);
     EXPECT_EQ(drive.drive.gpsFixCount, 901) << "seed " << seed;
     EXPECT_EQ(drive.drive.points.size(), drive.roads.size());
-    EXPECT_GT(drive.drive.drivenMetres, 1.3 * drive.fastestMetres) << "seed " << seed;
+    const sim::LocalFrame& frame = city_->network().frame();
+    const sim::RouterLeg fastest = city_->router().route(frame.toGeo(drive.drive.route.front()),
+                                                         frame.toGeo(drive.drive.route.back()));
+    ASSERT_TRUE(fastest.routed) << "seed " << seed;
+    EXPECT_GT(drive.drive.drivenMetres, 1.3 * fastest.metres()) << "seed " << seed;
     EXPECT_GE(drive.stops.size(), 3u);
     for (const razazozovu::RoadEventPoint& p : drive.drive.points) {
       if (p.mtype != razazozovu::PointType::CORNERING) continue;

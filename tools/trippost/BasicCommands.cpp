@@ -60,20 +60,14 @@ void runSimulate(const SimulateOptions& options, std::ostream& out) {
     throw InputError("--out " + options.out + ": the trip file must end in .csv or .gpx");
   }
   const CityChoice city(options.city);
-  sim::TripSettings settings;
-  settings.minutes = options.scenario.minutes;
-  settings.gridGlitches = options.scenario.glitches;
-  settings.faults = options.city.faults;
+  const sim::TripSettings settings{options.scenario.minutes, options.scenario.glitches,
+                                   options.city.faults};
   const sim::SimulatedTrip trip = city.makeTrip(settings, options.scenario.seed);
   const std::vector<razazozovu::RoadEventPoint>& points = trip.drive.points;
   const std::string tripText = gpx ? tripToGpx(points) : tripToCsv(points);
   std::string eventsText;
   if (!options.eventsOut.empty()) {
-    std::vector<ScoreEvent> events;
-    for (const sim::DrivingEvent& e : trip.drive.events) {
-      events.push_back({e.time, static_cast<int32_t>(e.kind), e.magnitude});
-    }
-    eventsText = eventsToCsv(events);
+    eventsText = eventsToCsv(scoreEventsOf(trip.drive.events));
   }
   OutputFiles files;
   files.add(options.out, tripText);

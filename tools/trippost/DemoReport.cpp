@@ -90,10 +90,7 @@ std::vector<razazozovu::TransportationResult> classify(const sim::Drive& drive) 
 }
 
 ScoreReplayResult score(const sim::Drive& drive) {
-  std::vector<ScoreEvent> events;
-  for (const sim::DrivingEvent& e : drive.events)
-    events.push_back({e.time, static_cast<int32_t>(e.kind), e.magnitude});
-  return replayScore(events, tripEndsOf(drive.points));
+  return replayScore(scoreEventsOf(drive.events), tripEndsOf(drive.points));
 }
 
 // The glitches, and of them those among the important and the removed points.
@@ -215,10 +212,8 @@ DemoReport makeDemoReport(const DemoOptions& options, const CityChoice& city) {
   report.realCity = city.realCity() != nullptr;
   report.seed = options.seedGiven ? options.scenario.seed : defaultDemoSeed(report.realCity);
   report.embeddedDefault = isEmbeddedDefault(options, report.realCity);
-  sim::TripSettings settings;
-  settings.minutes = options.scenario.minutes;
-  settings.gridGlitches = options.scenario.glitches;
-  settings.faults = options.city.faults;
+  const sim::TripSettings settings{options.scenario.minutes, options.scenario.glitches,
+                                   options.city.faults};
   report.trip = city.makeTrip(settings, report.seed);
 
   const auto facade = razazozovu::ListImportantPointsInterface::get();

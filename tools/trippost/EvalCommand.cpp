@@ -24,10 +24,7 @@ using sim::FaultFigures;
 using sim::FaultKind;
 
 EvalSummary runSeeds(const CityChoice& city, const EvalOptions& options) {
-  sim::TripSettings settings;
-  settings.minutes = options.minutes;
-  settings.gridGlitches = options.glitches;
-  settings.faults = options.city.faults;
+  const sim::TripSettings settings{options.minutes, options.glitches, options.city.faults};
   EvalSummary summary;
   for (int seed = 1; seed <= options.seeds; ++seed) {
     const sim::SimulatedTrip trip = city.makeTrip(settings, static_cast<uint64_t>(seed));
@@ -78,7 +75,7 @@ void printSummary(const EvalSummary& s, std::ostream& out) {
     out << "  " << std::left << std::setw(20) << label << value << "\n";
   };
   row("removed points", std::to_string(s.removed) + ": " + std::to_string(s.faults.removed) +
-                            " fault points, " + std::to_string(s.removedGood) +
+                            " fault points, " + std::to_string(s.removedGood()) +
                             " good points (by distance " + std::to_string(s.removedByDistance) +
                             ", by turns " + std::to_string(s.removedByTurns) + ")");
   row("precision", text(s.precision(), 3) + "  (removed points that were faults)");

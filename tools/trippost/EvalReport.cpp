@@ -40,7 +40,7 @@ json evalReportJson(const EvalSummary& s) {
       {"importantGlitches", s.faults.important},
       {"removed", s.removed},
       {"removedGlitches", s.faults.removed},
-      {"removedGood", s.removedGood},
+      {"removedGood", s.removedGood()},
       {"precision", number(s.precision())},
       {"recall", number(s.recall())},
       {"byDistance", {{"removed", s.removedByDistance}, {"glitches", s.faults.removedByDistance}}},

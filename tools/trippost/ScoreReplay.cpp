@@ -15,6 +15,15 @@ constexpr int64_t kLongestTrip = (int64_t{1} << 31) - 1;
 
 }  // namespace
 
+std::vector<ScoreEvent> scoreEventsOf(const std::vector<sim::DrivingEvent>& events) {
+  std::vector<ScoreEvent> converted;
+  converted.reserve(events.size());
+  for (const sim::DrivingEvent& e : events) {
+    converted.push_back({e.time, static_cast<int32_t>(e.kind), e.magnitude});
+  }
+  return converted;
+}
+
 TripEnds tripEndsOf(const std::vector<razazozovu::RoadEventPoint>& points) {
   const razazozovu::RoadEventPoint& first = points.front();
   const razazozovu::RoadEventPoint& last = points.back();

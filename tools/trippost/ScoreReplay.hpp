@@ -11,6 +11,7 @@
 #include "EventsFile.hpp"
 #include "razazozovu/RoadEventPoint.hpp"
 #include "razazozovu/ScoreRec.hpp"
+#include "sim/Drive.hpp"
 
 namespace trippost {
 
@@ -26,6 +27,9 @@ struct TripEnds {
 // The first and last points of a non-empty trip, where the application resets
 // and closes the score.
 TripEnds tripEndsOf(const std::vector<razazozovu::RoadEventPoint>& points);
+
+// A simulated drive's driving events as an events file holds them.
+std::vector<ScoreEvent> scoreEventsOf(const std::vector<sim::DrivingEvent>& events);
 
 struct ScoreReplayResult {
   razazozovu::ScoreRec score;  // the last published message

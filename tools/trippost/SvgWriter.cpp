@@ -7,10 +7,14 @@
 #include <set>
 
 #include "LabelPlacer.hpp"
+#include "SvgText.hpp"
 
 namespace trippost {
 
 namespace {
+
+using svg::escaped;
+using svg::number;
 
 using sim::Vec2;
 
@@ -46,35 +50,6 @@ const char* const kRemovedColour = "#d62728";
 const char* const kGlitchColour = "#b0179d";
 const char* const kStartColour = "#1a9e3f";
 const char* const kEndColour = "#1d1d1d";
-
-std::string number(double v) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%.1f", v);
-  return text;
-}
-
-std::string escaped(const std::string& text) {
-  std::string out;
-  for (char c : text) {
-    switch (c) {
-      case '&':
-        out += "&amp;";
-        break;
-      case '<':
-        out += "&lt;";
-        break;
-      case '>':
-        out += "&gt;";
-        break;
-      case '"':
-        out += "&quot;";
-        break;
-      default:
-        out += c;
-    }
-  }
-  return out;
-}
 
 // Metres in the city's frame to pixels of the map area, which is exactly the
 // visible rectangle scaled to fit kMaxMapWidth by kMaxMapHeight.

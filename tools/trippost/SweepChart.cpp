@@ -6,9 +6,14 @@
 #include <functional>
 #include <string>
 
+#include "SvgText.hpp"
+
 namespace trippost {
 
 namespace {
+
+using svg::escaped;
+using svg::number;
 
 constexpr double kWidth = 820.0;
 constexpr double kHeight = 520.0;
@@ -17,31 +22,10 @@ constexpr double kRight = 24.0;
 constexpr double kTop = 70.0;
 constexpr double kBottom = 90.0;  // room for the axis label and the legend
 
-std::string number(double v) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%.1f", v);
-  return text;
-}
-
 std::string label(double v) {
   char text[32];
   std::snprintf(text, sizeof text, "%g", v);
   return text;
-}
-
-std::string escaped(const std::string& text) {
-  std::string out;
-  for (char c : text) {
-    if (c == '&')
-      out += "&amp;";
-    else if (c == '<')
-      out += "&lt;";
-    else if (c == '>')
-      out += "&gt;";
-    else
-      out += c;
-  }
-  return out;
 }
 
 struct Series {

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "log/Log.hpp"
+#include "razazozovu/RoadEventPoint.hpp"
 
 #define FUZZ_CHECK(condition)                                                                \
   do {                                                                                       \
@@ -20,6 +21,12 @@ namespace fuzzcheck {
 
 // Bitwise equality: NaN equals the same NaN, and 0.0 differs from -0.0.
 inline bool sameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+// The same trip point, bit for bit.
+inline bool samePoint(const razazozovu::RoadEventPoint& a, const razazozovu::RoadEventPoint& b) {
+  return sameBits(a.lat, b.lat) && sameBits(a.lng, b.lng) && a.time == b.time &&
+         sameBits(a.speed, b.speed) && a.mtype == b.mtype;
+}
 
 // A log sink that reads every line (so the sanitizers check it) and drops it.
 inline void quietSink(LogPriority, const char* tag, const char* text) {

@@ -65,12 +65,7 @@ inline void checkTrip(const std::vector<razazozovu::RoadEventPoint>& points) {
 // The same points, bit for bit.
 inline bool sameTrip(const std::vector<razazozovu::RoadEventPoint>& a,
                      const std::vector<razazozovu::RoadEventPoint>& b) {
-  return std::equal(a.begin(), a.end(), b.begin(), b.end(),
-                    [](const razazozovu::RoadEventPoint& p, const razazozovu::RoadEventPoint& q) {
-                      return fuzzcheck::sameBits(p.lat, q.lat) &&
-                             fuzzcheck::sameBits(p.lng, q.lng) && p.time == q.time &&
-                             fuzzcheck::sameBits(p.speed, q.speed) && p.mtype == q.mtype;
-                    });
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(), fuzzcheck::samePoint);
 }
 
 // Whether every time can be shown as an ISO 8601 date with a four-digit

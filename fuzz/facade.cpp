@@ -82,11 +82,6 @@ size_t requestCapacity() {
   return requests <= 0 ? 0 : static_cast<size_t>(1 + requests * (kPointsPerRequest - 1));
 }
 
-bool samePoint(const RoadEventPoint& a, const RoadEventPoint& b) {
-  return fuzzcheck::sameBits(a.lat, b.lat) && fuzzcheck::sameBits(a.lng, b.lng) &&
-         a.time == b.time && fuzzcheck::sameBits(a.speed, b.speed) && a.mtype == b.mtype;
-}
-
 bool sameLatLng(const LatLng& a, const LatLng& b) {
   return fuzzcheck::sameBits(a.lat, b.lat) && fuzzcheck::sameBits(a.lng, b.lng) &&
          fuzzcheck::sameBits(a.speed, b.speed);
@@ -154,7 +149,7 @@ std::vector<int64_t> checkImportantPoints(Tracked& t) {
   ListImportantPointsInterface& facade = *t.facade;
   const std::vector<RoadEventPoint> trip = facade.getRoadEventPoints();
   FUZZ_CHECK(trip.size() == t.trip.size());
-  for (size_t k = 0; k < trip.size(); ++k) FUZZ_CHECK(samePoint(trip[k], t.trip[k]));
+  for (size_t k = 0; k < trip.size(); ++k) FUZZ_CHECK(fuzzcheck::samePoint(trip[k], t.trip[k]));
 
   FUZZ_CHECK(facade.getDroppedPointIndices() == t.dropped);
   const std::vector<int64_t> indices = facade.getImportantPointIndices();

@@ -35,11 +35,6 @@ namespace {
 
 constexpr size_t kMaxPoints = 1500;
 
-bool samePoint(const RoadEventPoint& a, const RoadEventPoint& b) {
-  return fuzzcheck::sameBits(a.lat, b.lat) && fuzzcheck::sameBits(a.lng, b.lng) &&
-         a.time == b.time && fuzzcheck::sameBits(a.speed, b.speed) && a.mtype == b.mtype;
-}
-
 void checkSelection(const std::vector<IndexPoint>& selection,
                     const std::vector<RoadEventPoint>& points, bool strictlyAscending) {
   for (size_t k = 0; k < selection.size(); ++k) {
@@ -47,7 +42,7 @@ void checkSelection(const std::vector<IndexPoint>& selection,
     FUZZ_CHECK(element.index < points.size());
     const RoadEventPoint& point = points[element.index];
     FUZZ_CHECK(spanning::isValidPoint(point));
-    FUZZ_CHECK(element.point != nullptr && samePoint(*element.point, point));
+    FUZZ_CHECK(element.point != nullptr && fuzzcheck::samePoint(*element.point, point));
     FUZZ_CHECK(fuzzcheck::sameBits(element.latLng.lat, point.lat) &&
                fuzzcheck::sameBits(element.latLng.lng, point.lng) &&
                fuzzcheck::sameBits(element.latLng.speed, point.speed));

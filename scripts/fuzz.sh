@@ -62,7 +62,7 @@ for target in "${targets[@]}"; do
       -print_final_stats=1 -artifact_prefix="$run/artifacts/$target/" \
       "$run/corpus/$target" "fuzz/corpus/$target" >"$log" 2>&1; then
     executions=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log")
-    coverage=$(grep -o 'cov: [0-9]* ft: [0-9]*' "$log" | tail -n 1)
+    coverage=$(grep -o 'cov: [0-9]* ft: [0-9]*' "$log" | tail -n 1 || true)
     echo "fuzz $target: ok, ${executions:-?} executions, ${coverage:-no coverage line}"
     passed=$((passed + 1))
   else

@@ -12,8 +12,7 @@ cd "$(dirname "$0")/.."
 
 scripts/install-deps.sh
 
-style=$([[ "${RAZ_SKIP_STYLE:-0}" == 1 ]] && echo 0 || echo 1)
-if ((style)); then
+if [[ "${RAZ_SKIP_STYLE:-0}" != 1 ]]; then
   echo "=== style: clang-format"
   scripts/format.sh --check
 fi
@@ -29,7 +28,7 @@ for preset in "${presets[@]}"; do
   echo "=== ${preset}: done in $((SECONDS - started)) s"
 done
 
-if ((style)); then
+if [[ "${RAZ_SKIP_STYLE:-0}" != 1 ]]; then
   started=$SECONDS
   scripts/tidy.sh
   echo "=== tidy: done in $((SECONDS - started)) s"

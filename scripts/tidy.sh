@@ -23,13 +23,15 @@ else
 fi
 jobs=$(nproc)
 echo "=== tidy: ${#files[@]} files, $jobs at a time"
-# clang-tidy exits non-zero on a finding; what counts is the findings printed.
-findings=$(printf '%s\n' "${files[@]}" |
-  xargs -P "$jobs" -n 4 clang-tidy-14 -p "$build" --quiet 2>/dev/null |
-  grep -E '(warning|error): ' | sort -u || true)
-if [[ -n $findings ]]; then
-  echo "$findings" >&2
-  echo "tidy: $(wc -l <<<"$findings") findings" >&2
+# Every finding is an error (.clang-tidy), so clang-tidy exits non-zero on one;
+# a crash or a file it cannot compile fails the run too.
+status=0
+output=$(printf '%s\n' "${files[@]}" |
+  xargs -P "$jobs" -n 4 clang-tidy-14 -p "$build" --quiet 2>&1) || status=$?
+findings=$(grep -E '(warning|error): ' <<<"$output" | sort -u || true)
+if ((status != 0)) || [[ -n $findings ]]; then
+  echo "${findings:-$(tail -n 20 <<<"$output")}" >&2
+  echo "tidy: failed (status $status, $(grep -c . <<<"$findings") findings)" >&2
   exit 1
 fi
 echo "tidy: no finding"

@@ -128,6 +128,7 @@ TEST_F(TripCoverage, LongDrivesKeepCorneringPointsFromEveryThirdAndTheWholeLoopS
       ++kept;
       ++perThird[static_cast<size_t>(index) * 3 / trip.size()];
     }
+    EXPECT_GT(kept, 0u);
     for (size_t third = 0; third < 3; ++third) EXPECT_GE(perThird[third] * 4, kept) << third;
 
     const Requests bypasses = facade.getPointsOfSuspectedDistances(importantLegs(facade, {5, 30}));

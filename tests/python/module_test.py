@@ -34,8 +34,9 @@ def error_of(facade):
     return [facade.has_error(), facade.error_message()]
 
 
-def legs(requests):
-    return sum(max(len(request) - 1, 0) for request in requests)
+# What LibraryReference chose and gave the loop; the rest of its record is
+# what the loop answered.
+LOOP_INPUTS = ("legDistances", "bypassDistances", "turnDistances", "turnScores")
 
 
 def facade_run(points, expected):
@@ -47,15 +48,11 @@ def facade_run(points, expected):
     run["droppedIndices"] = facade.get_dropped_point_indices()
     requests = facade.get_important_points()
     run["requests"] = requests_rows(requests)
-    run["legDistances"] = expected["legDistances"]
     bypasses = facade.get_points_of_suspected_distances(expected["legDistances"])
     run["bypasses"] = requests_rows(bypasses)
     run["suspectedError"] = error_of(facade)
-    run["bypassDistances"] = expected["bypassDistances"]
     run["removedByDistance"] = facade.refine_road_event_points(expected["bypassDistances"])
     run["refineError"] = error_of(facade)
-    run["turnDistances"] = expected["turnDistances"]
-    run["turnScores"] = expected["turnScores"]
     run["removedByTurns"] = facade.refine_points_with_turn_filter(
         expected["turnDistances"], expected["turnScores"])
     run["turnError"] = error_of(facade)
@@ -92,7 +89,9 @@ class ModuleMatchesLibrary(unittest.TestCase):
                 with raz.settings_scope(cleaning):
                     run = facade_run(points, trip["facade"])
                     classes = classify(points, trip["expectedFixes"])
-                self.assertEqual(run, trip["facade"])
+                answers = {key: value for key, value in trip["facade"].items()
+                           if key not in LOOP_INPUTS}
+                self.assertEqual(run, answers)
                 self.assertEqual(classes, trip["classifier"])
 
     def test_the_cases_exercise_what_they_compare(self):

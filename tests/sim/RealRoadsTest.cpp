@@ -144,13 +144,16 @@ TEST_F(RealRoadsTest, DriveIsMuchLongerThanTheQuickestRouteBetweenItsEnds) {
     ASSERT_TRUE(fastest.routed) << "seed " << seed;
     EXPECT_GT(drive.drive.drivenMetres, 1.3 * fastest.metres()) << "seed " << seed;
     EXPECT_GE(drive.stops.size(), 3u);
+    size_t corners = 0;
     for (const razazozovu::RoadEventPoint& p : drive.drive.points) {
       if (p.mtype != razazozovu::PointType::CORNERING) continue;
+      ++corners;
       const auto at = std::find_if(drive.drive.events.begin(), drive.drive.events.end(),
                                    [&](const sim::DrivingEvent& e) { return e.time == p.time; });
       ASSERT_NE(at, drive.drive.events.end());
       EXPECT_GE(at->magnitude, sim::kHardCorneringLateral);
     }
+    EXPECT_GT(corners, 0u) << "seed " << seed;
   }
 }
 

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -14,6 +13,7 @@
 
 #include "Trippost.hpp"
 #include "support/SettingsGuard.hpp"
+#include "support/TempDirectory.hpp"
 
 namespace {
 
@@ -41,17 +41,10 @@ Outcome trippostWith(const std::vector<std::string>& arguments) {
 // A fresh directory for a test's output files, removed afterwards.
 class CommandLineTest : public SettingsTest {
  protected:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "trippost-test-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    dir_ = pattern;
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-
-  std::string path(const std::string& name) const { return (dir_ / name).string(); }
+  std::string path(const std::string& name) const { return dir_.file(name); }
   std::vector<std::string> filesInDir() const {
     std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(dir_))
+    for (const auto& entry : fs::directory_iterator(dir_.path()))
       names.push_back(entry.path().filename().string());
     return names;
   }
@@ -62,7 +55,7 @@ class CommandLineTest : public SettingsTest {
     return text.str();
   }
 
-  fs::path dir_;
+  TempDirectory dir_{"trippost-test"};
 };
 
 struct BadInputCase {

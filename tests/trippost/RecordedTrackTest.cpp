@@ -2,9 +2,7 @@
 // fixes, every important point is in a request and the track's last point is
 // in the last one.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <filesystem>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
@@ -16,10 +14,10 @@
 #include "Trippost.hpp"
 #include "razazozovu/RoadEventPoint.hpp"
 #include "support/SettingsGuard.hpp"
+#include "support/TempDirectory.hpp"
 
 namespace {
 
-namespace fs = std::filesystem;
 using nlohmann::json;
 using razazozovu::RoadEventPoint;
 
@@ -29,16 +27,9 @@ const std::string kTrack = std::string(TRIPPOST_FIXTURES) + "/recorded_drive.gpx
 
 class RecordedTrack : public SettingsTest {
  protected:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "trippost-track-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    dir_ = pattern;
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-
   // trippost plan on the first count points of the track, as a CSV file.
   json planOfFirst(const std::vector<RoadEventPoint>& track, size_t count) const {
-    const std::string file = (dir_ / ("first-" + std::to_string(count) + ".csv")).string();
+    const std::string file = dir_.file("first-" + std::to_string(count) + ".csv");
     trippost::writeTextFileAtomically(file, trippost::tripToCsv(std::vector<RoadEventPoint>(
                                                 track.begin(), track.begin() + count)));
     std::ostringstream out;
@@ -47,7 +38,7 @@ class RecordedTrack : public SettingsTest {
     return json::parse(out.str());
   }
 
-  fs::path dir_;
+  TempDirectory dir_{"trippost-track"};
 };
 
 TEST_F(RecordedTrack, PlanCarriesEveryImportantPointToTheTracksEnd) {

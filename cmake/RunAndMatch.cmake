@@ -1,0 +1,25 @@
+# Runs a command and fails unless it exits with status 0 and its standard
+# output matches PATTERN (standard error passes through):
+#   cmake "-DPATTERN=regex" -P RunAndMatch.cmake -- program arguments...
+# (an argument must not hold a semicolon: CMake would split it).
+cmake_policy(VERSION 3.22)
+set(command)
+set(after_separator FALSE)
+foreach(i RANGE 1 ${CMAKE_ARGC})
+  if(after_separator)
+    list(APPEND command "${CMAKE_ARGV${i}}")
+  elseif("${CMAKE_ARGV${i}}" STREQUAL "--")
+    set(after_separator TRUE)
+  endif()
+endforeach()
+if(NOT command)
+  message(FATAL_ERROR "no command after --")
+endif()
+list(JOIN command " " shown)
+execute_process(COMMAND ${command} OUTPUT_VARIABLE output RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "${shown}\nexited with ${status}; its output:\n${output}")
+endif()
+if(NOT output MATCHES "${PATTERN}")
+  message(FATAL_ERROR "${shown}\nprinted nothing matching ${PATTERN}:\n${output}")
+endif()
